@@ -1,0 +1,24 @@
+#pragma once
+
+// Steps that entries of several families share.
+
+#include <string_view>
+
+#include "core/failure.h"
+#include "core/quantity.h"
+#include "core/units.h"
+
+namespace velmora {
+
+// A working-unit value as a single-precision row shows it: converted to the
+// quantity's output unit, then rounded. Fails beyond the single-precision range.
+Result<float> ShownInUnit(double working, UnitCode code);
+
+// A working-unit value converted to its output unit and kept in double
+// precision; fails if the conversion leaves the double range.
+Result<double> ConvertedToUnit(double working, UnitCode code);
+
+// The unit word of P ("N", "kgf") or of σ and E ("N/mm^2", "kgf/mm^2", "Pa").
+std::string_view UnitWordOf(Quantity quantity, UnitCode code);
+
+}  // namespace velmora

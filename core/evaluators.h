@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+
+#include "core/expression.h"
+#include "core/failure.h"
+#include "core/quantity.h"
+
+namespace velmora {
+
+struct WorkingValues;
+
+// A formula rearranged for one quantity; running it writes that quantity's `calc`.
+struct Evaluator {
+    Quantity result;
+    Expression expression;
+};
+
+namespace formulas {
+using enum Term;
+
+// The two relations as they stand.
+inline constexpr Evaluator SolveLoad{Quantity::Load, {{Two, E, Dm, T3, Delta}, {Three, HalfPitchRoot, H25, N}}};
+inline constexpr Evaluator SolveStress{Quantity::Stress, {{Three, E, T, Delta}, {Eight, HalfPitchRoot, H15, N}}};
+// Rearranged for one quantity; ...P from the load formula, ...S from the stress formula.
+inline constexpr Evaluator SolvePitchP{Quantity::Pitch, {{Two, E, Dm, T3, Delta}, {Three, H25, N, P}, Outer::TwiceSquare}};
+inline constexpr Evaluator SolvePitchS{Quantity::Pitch, {{Three, E, T, Delta}, {Eight, H15, N, Sigma}, Outer::TwiceSquare}};
+inline constexpr Evaluator SolveThicknessP{Quantity::Thickness, {{Three, HalfPitchRoot, H25, N, P}, {Two, E, Dm, Delta}, Outer::CubeRoot}};
+inline constexpr Evaluator SolveThicknessS{Quantity::Thickness, {{Eight, HalfPitchRoot, H15, N, Sigma}, {Three, E, Delta}}};
+inline constexpr Evaluator SolveDiameterP{Quantity::Diameter, {{Three, HalfPitchRoot, H25, N, P}, {Two, E, T3, Delta}}};
+inline constexpr Evaluator SolveHeightP{Quantity::Height, {{Two, E, Dm, T3, Delta}, {Three, HalfPitchRoot, N, P}, Outer::Root2_5}};
+inline constexpr Evaluator SolveHeightS{Quantity::Height, {{Three, E, T, Delta}, {Eight, HalfPitchRoot, N, Sigma}, Outer::Root1_5}};
+inline constexpr Evaluator SolveCountP{Quantity::Count, {{Two, E, Dm, T3, Delta}, {Three, HalfPitchRoot, H25, P}}};
+inline constexpr Evaluator SolveCountS{Quantity::Count, {{Three, E, T, Delta}, {Eight, HalfPitchRoot, H15, Sigma}}};
+inline constexpr Evaluator SolveDeflectionP{Quantity::Deflection, {{Three, HalfPitchRoot, H25, N, P}, {Two, E, Dm, T3}}};
+inline constexpr Evaluator SolveDeflectionS{Quantity::Deflection, {{Eight, HalfPitchRoot, H15, N, Sigma}, {Three, E, T}}};
+inline constexpr Evaluator SolveModulusP{Quantity::Modulus, {{Three, HalfPitchRoot, H25, N, P}, {Two, Dm, T3, Delta}}};
+inline constexpr Evaluator SolveModulusS{Quantity::Modulus, {{Eight, HalfPitchRoot, H15, N, Sigma}, {Three, T, Delta}}};
+
+}  // namespace formulas
+
+using formulas::SolveLoad;
+using formulas::SolveStress;
+using formulas::SolvePitchP;
+using formulas::SolvePitchS;
+using formulas::SolveThicknessP;
+using formulas::SolveThicknessS;
+using formulas::SolveDiameterP;
+using formulas::SolveHeightP;
+using formulas::SolveHeightS;
+using formulas::SolveCountP;
+using formulas::SolveCountS;
+using formulas::SolveDeflectionP;
+using formulas::SolveDeflectionS;
+using formulas::SolveModulusP;
+using formulas::SolveModulusS;
+
+// Evaluates and stores the result in the `calc` field of its quantity; on a
+// failure nothing is stored.
+std::optional<Failure> Run(const Evaluator& evaluator, WorkingValues& values);
+
+}  // namespace velmora

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "core/quantity.h"
+
+namespace velmora {
+
+// Why a calculation has no value. The core reports these; the window words them.
+enum class FailureKind : std::uint8_t {
+    NotANumber,       // an input text is not a decimal number (quantity, text)
+    InputOutOfRange,  // an input text is a number too large for a double (quantity, text)
+    ZeroDivisor,      // a divisor evaluated to zero (zeroInputs names inputs that read as 0)
+    NotFinite,        // a result is infinite or undefined in double precision
+    BeyondSingle,     // a value to be shown in single precision exceeds its range
+};
+
+struct Failure {
+    FailureKind kind = FailureKind::NotANumber;
+    Quantity quantity = Quantity::Load;  // the input concerned (NotANumber, InputOutOfRange)
+    std::string text;                    // its text as typed (NotANumber, InputOutOfRange)
+    QuantitySet zeroInputs;              // inputs that read as zero (the arithmetic kinds)
+
+    bool operator==(const Failure&) const = default;
+};
+
+// A value or the reason there is none.
+template <typename T>
+class [[nodiscard]] Result {
+public:
+    Result(T value) : state_(std::move(value)) {}           // NOLINT: implicit on purpose
+    Result(Failure failure) : state_(std::move(failure)) {}  // NOLINT: implicit on purpose
+
+    bool ok() const { return std::holds_alternative<T>(state_); }
+    const T& value() const { return std::get<T>(state_); }
+    const Failure& failure() const { return std::get<Failure>(state_); }
+
+private:
+    std::variant<T, Failure> state_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,97 @@
+#include "core/result_panel.h"
+
+namespace velmora {
+namespace {
+
+void ShowEmpty(PanelLabel& label) {
+    label.caption.clear();
+    label.visible = true;
+}
+
+void HideEmpty(PanelLabel& label) {
+    label.caption.clear();
+    label.visible = false;
+}
+
+void ShowInUse(PanelValueBox& box) {
+    box.visible = true;
+    box.background = BoxBackground::Window;
+    box.enabled = true;
+    box.text.clear();
+}
+
+void PutAway(PanelValueBox& box) {
+    box.background = BoxBackground::ButtonFace;
+    box.enabled = false;
+    box.text.clear();
+    box.visible = false;
+}
+
+void ShowFirstRowEmpty(ResultPanel& panel) {
+    ShowEmpty(panel.Label(1));
+    ShowEmpty(panel.Label(2));
+    ShowInUse(panel.Box(1));
+}
+
+void ShowSecondRowEmpty(ResultPanel& panel) {
+    ShowEmpty(panel.Label(3));
+    ShowEmpty(panel.Label(4));
+    ShowInUse(panel.Box(2));
+}
+
+void HideNotes(ResultPanel& panel) {
+    HideEmpty(panel.Label(5));
+    HideEmpty(panel.Label(6));
+}
+
+void ShowNotesEmpty(ResultPanel& panel) {
+    ShowEmpty(panel.Label(5));
+    ShowEmpty(panel.Label(6));
+}
+
+}  // namespace
+
+void ResetResults(ResultPanel& panel) {
+    // The item and unit captions stay as they are while hidden; every layout
+    // empties them before it shows them again.
+    panel.Label(1).visible = false;
+    panel.Label(2).visible = false;
+    PutAway(panel.Box(1));
+    panel.Label(3).visible = false;
+    panel.Label(4).visible = false;
+    PutAway(panel.Box(2));
+    HideNotes(panel);
+    panel.frameCaption = kResultsCaption;
+}
+
+void LayoutTwoRows(ResultPanel& panel) {
+    ShowFirstRowEmpty(panel);
+    ShowSecondRowEmpty(panel);
+    HideNotes(panel);
+    panel.frameCaption = kResultsCaption;
+}
+
+void LayoutFirstRow(ResultPanel& panel) {
+    ShowFirstRowEmpty(panel);
+    panel.Box(2).visible = false;
+    HideNotes(panel);
+}
+
+void LayoutSecondRow(ResultPanel& panel) {
+    ShowSecondRowEmpty(panel);
+    panel.Box(1).visible = false;
+    HideNotes(panel);
+}
+
+void LayoutFirstRowNotes(ResultPanel& panel) {
+    ShowFirstRowEmpty(panel);
+    panel.Box(2).visible = false;
+    ShowNotesEmpty(panel);
+}
+
+void LayoutNotesOnly(ResultPanel& panel) {
+    ShowNotesEmpty(panel);
+    panel.frameCaption = kFormulasCaption;
+}
+
+}  // namespace velmora
