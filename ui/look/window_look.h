@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+class QFont;
+class QIcon;
+class QSize;
+class QWidget;
+
+namespace velmora::look {
+
+// "ＭＳ ゴシック" 9 pt where it is installed, otherwise IPAGothic (the same metrics),
+// otherwise any installed Japanese font. Built once and shared by every window.
+const QFont& WindowFont();
+
+// The program's icon, shared by every window.
+const QIcon& ProgramIcon();
+
+// Gives a top-level window its fixed client size (in twips), the window font and
+// icon, and a title bar with a close box but no minimise or maximise box.
+void SetUpFixedWindow(QWidget& window, QSize clientTwips);
+
+// The two looks of a text box: the button face (grey, not in use) and the field
+// background (white in the usual scheme, in use). Taken from the palette, never fixed RGB.
+QColor ButtonFaceColour(const QPalette& palette);
+QColor FieldColour(const QPalette& palette);
+
+}  // namespace velmora::look
