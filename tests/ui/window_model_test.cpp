@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "core/result_panel.h"
+#include "tests/ui/model_fixture.h"
+#include "ui/control_model.h"
+
+namespace velmora::testing {
+namespace {
+
+using ui::InputBox;
+using ui::OptionItem;
+
+constexpr OptionItem kOn{true, true};     // enabled and chosen
+constexpr OptionItem kFree{true, false};  // enabled, not chosen
+constexpr OptionItem kOff{false, false};  // disabled, not chosen
+
+void ExpectItems(const ui::OptionGroup& group, std::initializer_list<OptionItem> items) {
+    int item = 0;
+    for (const OptionItem& expected : items) {
+        SCOPED_TRACE("item " + std::to_string(item));
+        EXPECT_EQ(group.Item(item), expected);
+        ++item;
+    }
+}
+
+const InputBox kLocked{"", false, BoxBackground::ButtonFace};
+const InputBox kOpen{"", true, BoxBackground::Window};
+
+TEST_F(WindowModelTest, StartUpLeavesTheDefaultWindow) {
+    for (const QuantityInfo& info : kQuantities) {
+        SCOPED_TRACE(info.caption);
+        const bool calculated =
+            info.quantity == Quantity::Load || info.quantity == Quantity::Stress;
+        EXPECT_EQ(State().Ticked(info.quantity), calculated);
+        EXPECT_EQ(State().Input(info.quantity), calculated ? kLocked : kOpen);
+        // Only the five "mm" words beside the length boxes are shown.
+        EXPECT_EQ(State().unitLabelVisible[static_cast<std::size_t>(IndexOf(info.quantity))],
+                  info.unitLabel == "mm");
+    }
+    ExpectItems(State().OutputUnits(Quantity::Load), {kOn, kFree});
+    ExpectItems(State().OutputUnits(Quantity::Stress), {kFree, kFree, kOn});
+    ExpectItems(State().OutputUnits(Quantity::Modulus), {kOff, kOff, kOff});
+    ExpectItems(State().InputUnits(Quantity::Load), {kOff, kOff});
+    ExpectItems(State().InputUnits(Quantity::Stress), {kOff, kOff, kOff});
+    ExpectItems(State().InputUnits(Quantity::Modulus), {kOn, kFree, kFree});
+    EXPECT_EQ(State().results, EmptyPanel());
+    EXPECT_EQ(model.Values().selectionCount, 2);
+}
+
+TEST_F(WindowModelTest, TickAndUntickResetUnitsAndEmptyTheBox) {
+    model.ChooseOutputUnit(Quantity::Stress, 1);
+    model.SetBoxValue(Quantity::Stress, false);
+    // σ is now typed, in Pa, whatever was shown before.
+    ExpectItems(State().InputUnits(Quantity::Stress), {kFree, kFree, kOn});
+    ExpectItems(State().OutputUnits(Quantity::Stress), {kOff, kOff, kOff});
+    EXPECT_EQ(State().Input(Quantity::Stress), kOpen);
+    model.ChooseInputUnit(Quantity::Stress, 0);
+    model.SetBoxValue(Quantity::Stress, true);
+    ExpectItems(State().OutputUnits(Quantity::Stress), {kFree, kFree, kOn});
+    ExpectItems(State().InputUnits(Quantity::Stress), {kOff, kOff, kOff});
+
+    model.SetBoxValue(Quantity::Load, false);
+    ExpectItems(State().InputUnits(Quantity::Load), {kOn, kFree});
+
+    Type(Quantity::Thickness, "0.3");
+    model.SetBoxValue(Quantity::Thickness, true);
+    messages.Take();
+    EXPECT_EQ(State().Input(Quantity::Thickness), kLocked);
+    model.SetBoxValue(Quantity::Thickness, false);
+    EXPECT_EQ(State().Input(Quantity::Thickness), kOpen) << "the typed value stays lost";
+}
+
+TEST_F(WindowModelTest, SettingTheStateABoxHasRunsNothing) {
+    Type(Quantity::Pitch, "10");
+    const ui::WindowState before = State();
+    model.SetBoxValue(Quantity::Pitch, false);
+    model.SetBoxValue(Quantity::Load, true);
+    EXPECT_EQ(State(), before);
+    EXPECT_EQ(model.Values().selectionCount, 2);
+}
+
+TEST_F(WindowModelTest, InputClearEmptiesTextsOnly) {
+    model.SetBoxValue(Quantity::Load, false);
+    model.ChooseInputUnit(Quantity::Load, 1);
+    model.SetBoxValue(Quantity::Diameter, true);
+    TypeTypicalExample();
+    Type(Quantity::Load, "100");
+    const ui::WindowState before = State();
+
+    model.ClearInputs();
+
+    ui::WindowState expected = before;
+    for (InputBox& box : expected.inputs) {
+        box.text.clear();
+    }
+    EXPECT_EQ(State(), expected);
+    EXPECT_EQ(model.Values().selectionCount, 2);
+}
+
+TEST_F(WindowModelTest, ResultClearEmptiesOnlyTheResultPanel) {
+    TypeTypicalExample();
+    model.RunCalculation();
+    ASSERT_TRUE(State().results.Box(1).visible);
+    const ui::WindowState before = State();
+    const std::string codeBefore = model.Values().arithmeticCode;
+
+    model.ClearResults();
+
+    ui::WindowState expected = before;
+    ResetResults(expected.results);
+    EXPECT_EQ(State(), expected);
+    EXPECT_EQ(model.Values().arithmeticCode, codeBefore);
+
+    // The inputs are still there: the same results come back.
+    model.RunCalculation();
+    EXPECT_EQ(State(), before);
+}
+
+}  // namespace
+}  // namespace velmora::testing

@@ -1,0 +1,56 @@
+#!/bin/sh
+# Takes a screenshot of the main window after the typical run: p = 10, t = 0.3,
+# Dm = 50, h = 6, N = 10, δ = 5, E = 200000 N/mm^2 typed by real key presses,
+# then Enter. Usage: tools/screenshot.sh PATH/TO/velmora OUTPUT.png
+# Needs Xvfb, xdotool, xdpyinfo (x11-utils) and import (imagemagick).
+set -eu
+
+if [ $# -ne 2 ]; then
+    echo "usage: $0 PATH/TO/velmora OUTPUT.png" >&2
+    exit 2
+fi
+program=$1
+output=$2
+
+# A display that no other server holds.
+display=90
+while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
+    display=$((display + 1))
+done
+export DISPLAY=":${display}"
+
+xvfb_pid=
+program_pid=
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+}
+trap cleanup EXIT INT TERM
+
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+tries=0
+until xdpyinfo >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    [ "$tries" -gt 50 ] && { echo "Xvfb did not start" >&2; exit 1; }
+    sleep 0.1
+done
+
+QT_QPA_PLATFORM=xcb "$program" &
+program_pid=$!
+window=$(xdotool search --sync --onlyvisible --name "Velmora")
+sleep 1
+# No window manager runs here: give the window the keyboard directly.
+xdotool windowfocus --sync "$window"
+xdotool mousemove --window "$window" 5 5
+
+# The focus starts in the pitch box; Tab walks down the input boxes.
+for value in 10 0.3 50 6 10 5 200000; do
+    xdotool type --delay 40 "$value"
+    xdotool key Tab
+done
+xdotool key Return
+sleep 1
+import -window root "$output"
+echo "saved $output"

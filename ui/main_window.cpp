@@ -1,0 +1,467 @@
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColor>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QValidator>
+
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "dialogs/dialogs.h"
+#include "ui/input_filter.h"
+#include "ui/look/twips.h"
+#include "ui/look/window_look.h"
+#include "ui/qt_messages.h"
+#include "ui/window_layout.h"
+#include "ui/window_model.h"
+
+namespace velmora::ui {
+namespace {
+
+using layout::Twips;
+
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString NumberedName(const char* prefix, int number) {
+    return QString::fromLatin1(prefix) + QString::number(number);
+}
+
+template <typename Widget>
+Widget* Place(QWidget& parent, const QString& name, const Twips& place) {
+    auto* widget = new Widget(&parent);
+    widget->setObjectName(name);
+    widget->setGeometry(look::RectFromTwips(place.left, place.top, place.width, place.height));
+    return widget;
+}
+
+QLabel* PlaceLabel(QWidget& parent, const QString& name, const Twips& place, const QString& caption,
+                   Qt::Alignment alignment = Qt::AlignLeft) {
+    auto* label = Place<QLabel>(parent, name, place);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(caption);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    return label;
+}
+
+struct ButtonSpec {
+    const char* name;
+    const char* caption;
+    int panel;  // 0 selection, 1 input, 2 result
+    Twips place;
+    Command command;
+};
+
+// In Tab order.
+constexpr std::array kButtons{
+    ButtonSpec{"cmd2_1", "入力終了", 1, {2760, 4800, 975, 255}, Command::Calculate},
+    ButtonSpec{"cmd1_2", "クリア", 0, {2280, 4800, 735, 255}, Command::ClearSelection},
+    ButtonSpec{"cmd2_2", "クリア", 1, {1920, 4800, 735, 255}, Command::ClearInputs},
+    ButtonSpec{"cmd3_2", "クリア", 2, {6240, 960, 735, 255}, Command::ClearResults},
+};
+
+struct MenuEntry {
+    const char* name;
+    const char* caption;  // "-" is a separator
+    bool topLevel;
+    std::optional<Command> command;  // a top-level entry without one opens a menu
+};
+
+constexpr std::array kMenuEntries{
+    MenuEntry{"men10", "終了(&X)", true, Command::Exit},
+    MenuEntry{"men20", "コマンド(&C)", true, std::nullopt},
+    MenuEntry{"men21", "結果クリア(&A)", false, Command::ClearResults},
+    MenuEntry{"men22", "-", false, std::nullopt},
+    MenuEntry{"men23", "選択クリア(&C)", false, Command::ClearSelection},
+    MenuEntry{"men24", "入力クリア(&I)", false, Command::ClearInputs},
+    MenuEntry{"men25", "-", false, std::nullopt},
+    MenuEntry{"men26", "入力終了(&E)", false, Command::Calculate},
+    MenuEntry{"men30", "ヘルプ(&H)", true, std::nullopt},
+    MenuEntry{"men31", "計算式について(&C)", false, Command::FormulaHelp},
+    MenuEntry{"men32", "選択について(&S)", false, Command::SelectionHelp},
+    MenuEntry{"men33", "入力について(&I)", false, Command::InputHelp},
+    MenuEntry{"men34", "-", false, std::nullopt},
+    MenuEntry{"men35", "バージョン情報(&V)", false, Command::About},
+};
+
+// The Tab order of the selection boxes, by quantity digit.
+constexpr std::array kCheckBoxTabOrder{1, 8, 9, 3, 5, 6, 4, 7, 2};
+
+// A key that types a character into a box, as opposed to one that moves the
+// caret, changes focus, deletes forward or is an editing shortcut such as paste
+// (whatever a shortcut inserts is judged whole by the validator).
+bool TypesCharacter(const QKeyEvent& key) {
+    if (key.text().isEmpty() ||
+        (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        return false;
+    }
+    switch (key.key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Delete:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return false;
+        default:
+            return true;
+    }
+}
+
+// Discards the typed characters that an input box does not take.
+class CharacterFilter : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto& key = *static_cast<QKeyEvent*>(event);
+            if (TypesCharacter(key)) {
+                return !PassesFilter(key.text().front().unicode());
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Refuses a paste or a drop whole when it brings anything but digits and ".".
+class NumberCharactersValidator : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& /*position*/) const override {
+        return AcceptsInsertedText(input.toStdString()) ? Acceptable : Invalid;
+    }
+};
+
+void SetBackground(QLineEdit& box, BoxBackground background, const QColor& face,
+                   const QColor& field) {
+    const QColor& wanted = background == BoxBackground::ButtonFace ? face : field;
+    QPalette palette = box.palette();
+    if (palette.color(QPalette::Base) != wanted) {
+        palette.setColor(QPalette::Base, wanted);
+        box.setPalette(palette);
+    }
+}
+
+void SetTextIfChanged(QLineEdit& box, const std::string& text) {
+    const QString wanted = Utf8(text);
+    if (box.text() != wanted) {
+        box.setText(wanted);
+    }
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : MainWindow(nullptr, parent) {}
+
+MainWindow::MainWindow(std::unique_ptr<Messages> messages, QWidget* parent)
+    : QMainWindow(parent),
+      messages_(messages ? std::move(messages) : std::make_unique<QtMessages>(this)),
+      model_(std::make_unique<WindowModel>(*messages_)) {
+    setObjectName(QStringLiteral("frm1"));
+    setWindowTitle(QStringLiteral(" Velmora."));
+    const QSize client = look::SizeFromTwips(layout::kClientWidth, layout::kClientHeight);
+    look::SetUpFixedWindow(*this, QSize(layout::kClientWidth, layout::kClientHeight));
+
+    auto* clientArea = new QWidget(this);
+    clientArea->setObjectName(QStringLiteral("client"));
+    clientArea->setFixedSize(client);
+    setCentralWidget(clientArea);
+    BuildControls(*clientArea);
+    BuildMenus();
+    setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
+    SetTabOrder();
+    ConnectEnterKey();
+
+    model_->StartUp();
+    Refresh();
+    inputBoxes_[static_cast<std::size_t>(IndexOf(Quantity::Pitch))]->setFocus();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildControls(QWidget& client) {
+    auto* line = Place<QFrame>(client, QStringLiteral("Line1"), layout::kLine1);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+
+    const auto frame = [&client](const layout::FrameSpec& spec) {
+        auto* box = Place<QGroupBox>(client, QString::fromLatin1(spec.name), spec.place);
+        box->setTitle(Utf8(spec.caption));
+        return box;
+    };
+    QGroupBox* selection = frame(layout::kSelectionFrame);
+    QGroupBox* input = frame(layout::kInputFrame);
+    resultFrame_ = frame(layout::kResultFrame);
+    BuildSelectionPanel(*selection);
+    BuildInputPanel(*input);
+    BuildResultPanel(*resultFrame_);
+    BuildCommandButtons(*selection, *input, *resultFrame_);
+}
+
+void MainWindow::BuildSelectionPanel(QGroupBox& frame) {
+    BuildUnitGroups(frame, true);
+    for (int i = 0; i < kQuantityCount; ++i) {
+        const QuantityInfo& info = kQuantities[static_cast<std::size_t>(i)];
+        const layout::QuantityRow& row = layout::kQuantityRows[static_cast<std::size_t>(i)];
+        auto* box = Place<QCheckBox>(frame, NumberedName("chk1_", i + 1), row.checkBox);
+        box->setText(Utf8(info.caption));
+        // The box lies in front of the unit frame that starts under its lower edge.
+        box->raise();
+        connect(box, &QCheckBox::clicked, this, [this, q = info.quantity](bool ticked) {
+            model_->SetBoxValue(q, ticked);
+            Refresh();
+        });
+        checkBoxes_[static_cast<std::size_t>(i)] = box;
+    }
+}
+
+void MainWindow::BuildInputPanel(QGroupBox& frame) {
+    BuildUnitGroups(frame, false);
+    auto* filter = new CharacterFilter(this);
+    auto* validator = new NumberCharactersValidator(this);
+    for (int i = 0; i < kQuantityCount; ++i) {
+        const QuantityInfo& info = kQuantities[static_cast<std::size_t>(i)];
+        const layout::QuantityRow& row = layout::kQuantityRows[static_cast<std::size_t>(i)];
+        PlaceLabel(frame, NumberedName("lbl2_", i + 1), row.nameLabel, Utf8(info.name));
+        auto* box = Place<QLineEdit>(
+            frame, NumberedName("txt2_", i + 1),
+            {layout::kInputBoxLeft, row.rowTop, layout::kInputBoxWidth, layout::kInputBoxHeight});
+        box->setAlignment(Qt::AlignRight);
+        box->installEventFilter(filter);
+        box->setValidator(validator);
+        // The box covers the top edge of its unit frame, the caption "Frame1" included.
+        box->raise();
+        connect(box, &QLineEdit::textEdited, this, [this, q = info.quantity](const QString& text) {
+            model_->SetInputText(q, text.toStdString());
+        });
+        inputBoxes_[static_cast<std::size_t>(i)] = box;
+        unitLabels_[static_cast<std::size_t>(i)] = PlaceLabel(
+            frame, NumberedName("lbl2_", i + 11),
+            {layout::kUnitLabelLeft, row.rowTop, row.unitLabelWidth, layout::kLabelHeight},
+            Utf8(row.unitLabelCaption));
+    }
+}
+
+void MainWindow::BuildUnitGroups(QGroupBox& panel, bool output) {
+    const auto& specs = output ? layout::kOutputGroups : layout::kInputGroups;
+    auto& items = output ? outputItems_ : inputItems_;
+    for (int g = 0; g < kUnitGroupCount; ++g) {
+        const layout::UnitGroupSpec& spec = specs[static_cast<std::size_t>(g)];
+        auto* frame = Place<QGroupBox>(panel, QString::fromLatin1(spec.frameName), spec.frame);
+        frame->setTitle(Utf8(spec.frameCaption));
+        const Quantity q = QuantityOfUnitGroup(g);
+        for (int item = 0; item < spec.itemCount; ++item) {
+            const auto slot = static_cast<std::size_t>(item);
+            auto* button = Place<QRadioButton>(
+                *frame,
+                QString::fromLatin1(spec.groupName) + QStringLiteral("_") + QString::number(item),
+                spec.items[slot]);
+            button->setText(Utf8(spec.captions[slot]));
+            // The model keeps one choice per group and allows none at all.
+            button->setAutoExclusive(false);
+            connect(button, &QRadioButton::clicked, this, [this, q, item, output] {
+                if (output) {
+                    model_->ChooseOutputUnit(q, item);
+                } else {
+                    model_->ChooseInputUnit(q, item);
+                }
+                Refresh();
+            });
+            items[static_cast<std::size_t>(g)][slot] = button;
+        }
+    }
+}
+
+void MainWindow::BuildResultPanel(QGroupBox& frame) {
+    for (int i = 0; i < 6; ++i) {
+        const layout::ResultLabelSpec& spec = layout::kResultLabels[static_cast<std::size_t>(i)];
+        resultLabels_[static_cast<std::size_t>(i)] =
+            PlaceLabel(frame, NumberedName("lbl3_", i + 1), spec.place, QString(),
+                       spec.rightAligned ? Qt::AlignRight : Qt::AlignLeft);
+    }
+    for (int i = 0; i < 2; ++i) {
+        auto* box = Place<QLineEdit>(frame, NumberedName("txt3_", i + 1),
+                                     layout::kResultBoxes[static_cast<std::size_t>(i)]);
+        box->setAlignment(Qt::AlignRight);
+        connect(box, &QLineEdit::textEdited, this, [this, i](const QString& text) {
+            model_->SetResultText(i + 1, text.toStdString());
+        });
+        resultBoxes_[static_cast<std::size_t>(i)] = box;
+    }
+}
+
+void MainWindow::BuildCommandButtons(QGroupBox& selection, QGroupBox& input, QGroupBox& result) {
+    const std::array<QGroupBox*, 3> panels{&selection, &input, &result};
+    for (std::size_t i = 0; i < kButtons.size(); ++i) {
+        const ButtonSpec& spec = kButtons[i];
+        auto* button = Place<QPushButton>(*panels[static_cast<std::size_t>(spec.panel)],
+                                          QString::fromLatin1(spec.name), spec.place);
+        button->setText(Utf8(spec.caption));
+        connect(button, &QPushButton::clicked, this,
+                [this, command = spec.command] { Run(command); });
+        commandButtons_[i] = button;
+    }
+    // The calculate button is the window's default: drawn as such, and Enter runs it.
+    static_cast<QPushButton*>(commandButtons_[0])->setDefault(true);
+}
+
+void MainWindow::BuildMenus() {
+    QMenu* current = nullptr;
+    for (const MenuEntry& entry : kMenuEntries) {
+        const QString name = QString::fromLatin1(entry.name);
+        const QString caption = Utf8(entry.caption);
+        QAction* action = nullptr;
+        if (entry.topLevel && !entry.command) {
+            current = menuBar()->addMenu(caption);
+            current->setObjectName(name);
+            current->setFont(look::WindowFont());
+            action = current->menuAction();
+        } else if (entry.topLevel) {
+            action = menuBar()->addAction(caption);
+        } else if (caption == QStringLiteral("-")) {
+            action = current->addSeparator();
+        } else {
+            action = current->addAction(caption);
+        }
+        action->setObjectName(name);
+        if (entry.command) {
+            connect(action, &QAction::triggered, this,
+                    [this, command = *entry.command] { Run(command); });
+        }
+    }
+}
+
+void MainWindow::SetTabOrder() {
+    std::vector<QWidget*> order(inputBoxes_.begin(), inputBoxes_.end());
+    order.insert(order.end(), commandButtons_.begin(), commandButtons_.end());
+    for (const int digit : kCheckBoxTabOrder) {
+        order.push_back(checkBoxes_[static_cast<std::size_t>(digit - 1)]);
+    }
+    order.insert(order.end(), resultBoxes_.begin(), resultBoxes_.end());
+    for (const auto* groups : {&outputItems_, &inputItems_}) {
+        for (const auto& group : *groups) {
+            for (QRadioButton* item : group) {
+                if (item != nullptr) {
+                    order.push_back(item);
+                }
+            }
+        }
+    }
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void MainWindow::ConnectEnterKey() {
+    // A main window has no default button of its own; these keys stand in for
+    // it everywhere in the window, as long as no message or help window is open.
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &MainWindow::OnEnter);
+    }
+}
+
+void MainWindow::OnEnter() {
+    // Enter on a focused button presses that button, as with any default button.
+    if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget())) {
+        button->click();
+        return;
+    }
+    Run(Command::Calculate);
+}
+
+void MainWindow::Run(Command command) {
+    switch (command) {
+        case Command::Calculate:
+            model_->RunCalculation();
+            break;
+        case Command::ClearSelection:
+            model_->ClearSelection();
+            break;
+        case Command::ClearInputs:
+            model_->ClearInputs();
+            break;
+        case Command::ClearResults:
+            model_->ClearResults();
+            break;
+        case Command::Exit:
+            close();
+            return;
+        case Command::FormulaHelp:
+            dialogs::ShowFormulaHelp(this);
+            return;
+        case Command::SelectionHelp:
+            dialogs::ShowSelectionHelp(this);
+            return;
+        case Command::InputHelp:
+            dialogs::ShowInputHelp(this);
+            return;
+        case Command::About:
+            dialogs::ShowAbout(this);
+            return;
+    }
+    Refresh();
+}
+
+void MainWindow::Refresh() {
+    const WindowState& state = model_->State();
+    const QColor face = look::ButtonFaceColour(palette());
+    const QColor field = look::FieldColour(palette());
+    for (std::size_t i = 0; i < inputBoxes_.size(); ++i) {
+        const QSignalBlocker blockBox(checkBoxes_[i]);
+        checkBoxes_[i]->setChecked(state.ticked[i]);
+        QLineEdit& box = *inputBoxes_[i];
+        const QSignalBlocker blockInput(box);
+        SetTextIfChanged(box, state.inputs[i].text);
+        box.setEnabled(state.inputs[i].enabled);
+        SetBackground(box, state.inputs[i].background, face, field);
+        unitLabels_[i]->setVisible(state.unitLabelVisible[i]);
+    }
+    for (const auto& [groups, items] : {std::pair{&state.outputUnits, &outputItems_},
+                                        std::pair{&state.inputUnits, &inputItems_}}) {
+        for (std::size_t g = 0; g < groups->size(); ++g) {
+            const OptionGroup& group = (*groups)[g];
+            for (int item = 0; item < group.Count(); ++item) {
+                QRadioButton& button = *(*items)[g][static_cast<std::size_t>(item)];
+                const QSignalBlocker block(button);
+                button.setEnabled(group.Item(item).enabled);
+                button.setChecked(group.Item(item).chosen);
+            }
+        }
+    }
+    const ResultPanel& results = state.results;
+    resultFrame_->setTitle(Utf8(results.frameCaption));
+    for (std::size_t i = 0; i < resultLabels_.size(); ++i) {
+        resultLabels_[i]->setText(Utf8(results.labels[i].caption));
+        resultLabels_[i]->setVisible(results.labels[i].visible);
+    }
+    for (std::size_t i = 0; i < resultBoxes_.size(); ++i) {
+        QLineEdit& box = *resultBoxes_[i];
+        const PanelValueBox& model = results.boxes[i];
+        const QSignalBlocker block(box);
+        SetTextIfChanged(box, model.text);
+        box.setEnabled(model.enabled);
+        SetBackground(box, model.background, face, field);
+        box.setVisible(model.visible);
+    }
+}
+
+}  // namespace velmora::ui

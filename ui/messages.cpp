@@ -1,0 +1,7 @@
+#include "ui/messages.h"
+
+namespace velmora::ui {
+
+Messages::~Messages() = default;
+
+}  // namespace velmora::ui

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/messages.h"
+
+class QWidget;
+
+namespace velmora::ui {
+
+// The messages as QMessageBox windows, modal over `parent`.
+class QtMessages : public Messages {
+  public:
+    explicit QtMessages(QWidget* parent) : parent_(parent) {}
+    void Inform(std::string_view title, std::string_view text) override;
+    bool AskYesNo(std::string_view title, std::string_view text) override;
+
+  private:
+    QWidget* parent_;
+};
+
+}  // namespace velmora::ui
