@@ -1,0 +1,169 @@
+// The real widgets of frm1 on the offscreen platform: what the user's keys,
+// clicks and menu choices do, with every message answered by script.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/ui/scripted_messages.h"
+#include "ui/look/window_look.h"
+#include "ui/main_window.h"
+
+namespace velmora::testing {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    MainWindowTest() {
+        auto scripted = std::make_unique<ScriptedMessages>();
+        messages = scripted.get();
+        window = std::make_unique<ui::MainWindow>(std::move(scripted));
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    template <typename Widget = QWidget>
+    Widget& Find(const char* name) {
+        auto* widget = window->findChild<Widget*>(QString::fromLatin1(name));
+        if (widget == nullptr) {
+            ADD_FAILURE() << "no control " << name;
+            throw std::runtime_error(name);
+        }
+        return *widget;
+    }
+
+    QLineEdit& Box(int n) { return Find<QLineEdit>(("txt2_" + std::to_string(n)).c_str()); }
+
+    static std::string Text(const QLineEdit& box) { return box.text().toStdString(); }
+    static std::string Text(const QLabel& label) { return label.text().toStdString(); }
+
+    ScriptedMessages* messages = nullptr;
+    std::unique_ptr<ui::MainWindow> window;
+};
+
+const Shown kPitchQuestion{"注意", "ピッチの入力が行われていません。続行しますか？"};
+
+TEST_F(MainWindowTest, StartsReadyForTheFirstInput) {
+    EXPECT_EQ(QApplication::focusWidget(), &Box(3));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral(" Velmora."));
+    EXPECT_FALSE(Box(1).isEnabled());
+    EXPECT_EQ(Box(1).palette().color(QPalette::Base), look::ButtonFaceColour(window->palette()));
+    EXPECT_TRUE(Box(9).isEnabled());
+    EXPECT_EQ(Box(9).palette().color(QPalette::Base), look::FieldColour(window->palette()));
+    EXPECT_TRUE(Find<QCheckBox>("chk1_2").isChecked());
+    EXPECT_FALSE(Find<QLabel>("lbl3_1").isVisible());
+    EXPECT_FALSE(Find<QLabel>("lbl2_19").isVisible());
+    EXPECT_TRUE(Find<QLabel>("lbl2_13").isVisible());
+    EXPECT_TRUE(Find<QWidget>("txt2_1").geometry().bottom() >
+                Find<QWidget>("fra2_1").geometry().top())
+        << "the box covers the top edge of its unit frame";
+    EXPECT_EQ(window->centralWidget()->size(), QSize(490, 465));
+}
+
+TEST_F(MainWindowTest, TypedKeysPassTheFilterOrAreDiscarded) {
+    QLineEdit& pitch = Box(3);
+    QTest::keyClicks(&pitch, QStringLiteral("1-eE+, .5"));
+    EXPECT_EQ(Text(pitch), "1.5");
+    QTest::keyClick(&pitch, Qt::Key_Period);
+    EXPECT_EQ(Text(pitch), "1.5.") << "a second point is the calculate command's concern";
+    QTest::keyClick(&pitch, Qt::Key_Backspace);
+    QTest::keyClick(&pitch, Qt::Key_Home);
+    QTest::keyClick(&pitch, Qt::Key_Delete);
+    EXPECT_EQ(Text(pitch), ".5");
+}
+
+TEST_F(MainWindowTest, PasteIsTakenOrRefusedWhole) {
+    QLineEdit& thickness = Box(4);
+    QTest::keyClicks(&thickness, QStringLiteral("2"));
+    for (const char* refused : {"1e-5", "-5", "0,3", " 3"}) {
+        QApplication::clipboard()->setText(QString::fromLatin1(refused));
+        thickness.paste();
+        EXPECT_EQ(Text(thickness), "2") << refused;
+    }
+    QApplication::clipboard()->setText(QStringLiteral(".35"));
+    thickness.paste();
+    EXPECT_EQ(Text(thickness), "2.35");
+}
+
+TEST_F(MainWindowTest, EnterInAnInputBoxAndTheMenuItemBothCalculate) {
+    messages->Answer({false});
+    QTest::keyClick(&Box(5), Qt::Key_Return);
+    EXPECT_EQ(messages->Take(), std::vector<Shown>{kPitchQuestion});
+
+    messages->Answer({false});
+    Find<QAction>("men26").trigger();
+    EXPECT_EQ(messages->Take(), std::vector<Shown>{kPitchQuestion});
+}
+
+TEST_F(MainWindowTest, TabLeavesTheLastInputBoxForTheCalculateButton) {
+    Box(9).setFocus();
+    QTest::keyClick(&Box(9), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &Find<QPushButton>("cmd2_1"));
+}
+
+TEST_F(MainWindowTest, TypicalRunByKeys) {
+    QWidget* focus = &Box(3);
+    for (const char* value : {"10", "0.3", "50", "6", "10", "5", "200000"}) {
+        QTest::keyClicks(focus, QString::fromLatin1(value));
+        QTest::keyClick(focus, Qt::Key_Tab);
+        focus = QApplication::focusWidget();
+    }
+    QTest::keyClick(focus, Qt::Key_Return);  // on the calculate button itself
+    EXPECT_EQ(Text(Find<QLabel>("lbl3_1")), "P =");
+    EXPECT_EQ(Text(Find<QLineEdit>("txt3_1")), "456.4355");
+    EXPECT_EQ(Text(Find<QLabel>("lbl3_2")), "N");
+    EXPECT_EQ(Text(Find<QLabel>("lbl3_3")), "σ =");
+    EXPECT_EQ(Text(Find<QLineEdit>("txt3_2")), "3.423266E+08");
+    EXPECT_EQ(Text(Find<QLabel>("lbl3_4")), "Pa");
+    EXPECT_TRUE(Find<QLineEdit>("txt3_2").isVisible());
+
+    Find<QPushButton>("cmd3_2").click();
+    EXPECT_FALSE(Find<QLineEdit>("txt3_1").isVisible());
+    EXPECT_EQ(Text(Box(3)), "10") << "the result clear leaves the inputs";
+}
+
+TEST_F(MainWindowTest, ClickingABoxRunsItsActions) {
+    QTest::keyClicks(&Box(6), QStringLiteral("6"));
+    QTest::mouseClick(&Find<QCheckBox>("chk1_6"), Qt::LeftButton);
+    EXPECT_EQ(messages->Take(), (std::vector<Shown>{{"確認",
+                                                     "計算結果は、特定アイテムの値にはなりません。"
+                                                     "\r選択の数を減らして下さい。"}}));
+    EXPECT_FALSE(Box(6).isEnabled());
+    EXPECT_EQ(Text(Box(6)), "");
+
+    Find<QAction>("men23").trigger();  // selection clear
+    EXPECT_FALSE(Find<QCheckBox>("chk1_6").isChecked());
+    EXPECT_TRUE(Box(6).isEnabled());
+}
+
+TEST_F(MainWindowTest, ExitClosesTheWindowAtOnce) {
+    Find<QAction>("men10").trigger();
+    EXPECT_FALSE(window->isVisible());
+}
+
+}  // namespace
+}  // namespace velmora::testing
+
+int main(int argc, char** argv) {
+    // The window never needs a screen here, and a test must not wait on one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
