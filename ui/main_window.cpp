@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QValidator>
 
 #include <optional>
@@ -149,6 +151,29 @@ class NumberCharactersValidator : public QValidator {
     }
 };
 
+// A unit frame whose caption lies wholly behind the box above it. It keeps its
+// caption but draws its border where an uncaptioned frame does: Qt's styles
+// would lower the border under a caption, below the box's edge. Styles ask the
+// widget itself whether it has a caption, so the border is drawn on behalf of
+// an uncaptioned twin that is never shown.
+class CoveredCaptionFrame : public QGroupBox {
+  public:
+    using QGroupBox::QGroupBox;
+
+  protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QStylePainter painter(this);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        option.text.clear();
+        option.subControls &= ~QStyle::SC_GroupBoxLabel;
+        style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, &uncaptionedTwin_);
+    }
+
+  private:
+    QGroupBox uncaptionedTwin_;
+};
+
 void SetBackground(QLineEdit& box, BoxBackground background, const QColor& face,
                    const QColor& field) {
     const QColor& wanted = background == BoxBackground::ButtonFace ? face : field;
@@ -264,7 +289,10 @@ void MainWindow::BuildUnitGroups(QGroupBox& panel, bool output) {
     auto& items = output ? outputItems_ : inputItems_;
     for (int g = 0; g < kUnitGroupCount; ++g) {
         const layout::UnitGroupSpec& spec = specs[static_cast<std::size_t>(g)];
-        auto* frame = Place<QGroupBox>(panel, QString::fromLatin1(spec.frameName), spec.frame);
+        const QString frameName = QString::fromLatin1(spec.frameName);
+        QGroupBox* frame = *spec.frameCaption == '\0'
+                               ? Place<QGroupBox>(panel, frameName, spec.frame)
+                               : Place<CoveredCaptionFrame>(panel, frameName, spec.frame);
         frame->setTitle(Utf8(spec.frameCaption));
         const Quantity q = QuantityOfUnitGroup(g);
         for (int item = 0; item < spec.itemCount; ++item) {

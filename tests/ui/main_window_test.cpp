@@ -71,6 +71,8 @@ TEST_F(MainWindowTest, StartsReadyForTheFirstInput) {
     EXPECT_TRUE(Find<QWidget>("txt2_1").geometry().bottom() >
                 Find<QWidget>("fra2_1").geometry().top())
         << "the box covers the top edge of its unit frame";
+    EXPECT_EQ(Find<QGroupBox>("fra2_1").title(), QStringLiteral("Frame1"))
+        << "kept, behind the box";
     EXPECT_EQ(window->centralWidget()->size(), QSize(490, 465));
 }
 
