@@ -3,6 +3,7 @@
 // Steps that entries of several families share.
 
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -34,5 +35,17 @@ Result<float> EvaluateSingle(const Expression& expression, const WorkingValues& 
 
 // The parts of a caption joined with nothing in between.
 std::string Joined(std::initializer_list<std::string_view> parts);
+
+// The row of a family's table that answers `code`. The catalogue sends each
+// family only its own codes, so a code without a row is a fault of the tables.
+template <typename Rows>
+const auto& RowFor(const Rows& rows, std::string_view code) {
+    for (const auto& row : rows) {
+        if (row.code == code) {
+            return row;
+        }
+    }
+    throw std::logic_error("no row of this family answers the code");
+}
 
 }  // namespace velmora

@@ -3,7 +3,6 @@
 // groups are shown, one from each formula, as reference values in N and mm.
 
 #include <array>
-#include <stdexcept>
 
 #include "core/entry_steps.h"
 #include "core/expression.h"
@@ -119,12 +118,7 @@ std::optional<Failure> RunRow(const FormulaPairRow& row, WorkingValues& values,
 
 std::optional<Failure> RunFormulaPair(std::string_view code, WorkingValues& values,
                                       ResultPanel& panel) {
-    for (const FormulaPairRow& row : kRows) {
-        if (row.code == code) {
-            return RunRow(row, values, panel);
-        }
-    }
-    throw std::logic_error("not a formula-pair code");
+    return RunRow(RowFor(kRows, code), values, panel);
 }
 
 }  // namespace velmora

@@ -3,7 +3,6 @@
 // from the known quantities, and both sides written out beneath the value.
 
 #include <array>
-#include <stdexcept>
 
 #include "core/entry_steps.h"
 #include "core/expression.h"
@@ -137,12 +136,7 @@ std::optional<Failure> RunRow(const GroupedTermRow& row, WorkingValues& values,
 
 std::optional<Failure> RunGroupedTerm(std::string_view code, WorkingValues& values,
                                       ResultPanel& panel) {
-    for (const GroupedTermRow& row : kRows) {
-        if (row.code == code) {
-            return RunRow(row, values, panel);
-        }
-    }
-    throw std::logic_error("not a grouped-term code");
+    return RunRow(RowFor(kRows, code), values, panel);
 }
 
 }  // namespace velmora

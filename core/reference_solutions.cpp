@@ -4,7 +4,6 @@
 // this formula with the second filled in.
 
 #include <array>
-#include <stdexcept>
 
 #include "core/entry_steps.h"
 #include "core/evaluators.h"
@@ -134,12 +133,7 @@ std::optional<Failure> RunRow(const ReferenceRow& row, WorkingValues& values, Re
 
 std::optional<Failure> RunReferenceSolution(std::string_view code, WorkingValues& values,
                                             ResultPanel& panel) {
-    for (const ReferenceRow& row : kRows) {
-        if (row.code == code) {
-            return RunRow(row, values, panel);
-        }
-    }
-    throw std::logic_error("not a reference solution code");
+    return RunRow(RowFor(kRows, code), values, panel);
 }
 
 }  // namespace velmora
