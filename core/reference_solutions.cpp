@@ -4,6 +4,8 @@
 // this formula with the second filled in.
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "core/entry_steps.h"
 #include "core/evaluators.h"
@@ -28,7 +30,8 @@ struct MainLine {
 constexpr MainLine kLoadLine{&SolveLoad, "参考値： P = ", ""};
 constexpr MainLine kStressLine{&SolveStress, "参考値： σ = ", ""};
 constexpr MainLine kDiameterLine{&SolveDiameterP, "参考値： Dm = ", " mm  (P)"};
-// With p unknown, Dm's (p/2)^0.5 in the load formula is one the stress formula gave.
+// Only the pitch row names both formulas in Dm's tag: its Dm rests on the p
+// that the stress formula gave. The other rows name the load formula alone.
 constexpr MainLine kDiameterFromPitchLine{&SolveDiameterP, "参考値： Dm = ", " mm  (σ,P)"};
 
 struct ReferenceRow {
