@@ -1,11 +1,13 @@
 #include "dialogs/help_window.h"
 
 #include <QDialog>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QPlainTextEdit>
 #include <QString>
+#include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextEdit>
 
 #include "dialogs/closing_button.h"
 #include "dialogs/help_texts.h"
@@ -36,6 +38,18 @@ class HelpDialog final : public QDialog {
     }
 };
 
+// The windows are designed for a 9-point font whose lines are one em (12 pixels)
+// apart. IPAGothic rounds its ascent and descent up to 13 pixels, and at that
+// spacing the 27 lines of the formula text, which has no scroll bar, would run
+// past the bottom of the box. New lines typed in take the same spacing.
+void SpaceLinesOneEmApart(QTextEdit& text) {
+    QTextBlockFormat spacing;
+    spacing.setLineHeight(QFontInfo(text.font()).pixelSize(), QTextBlockFormat::FixedHeight);
+    QTextCursor all(text.document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(spacing);
+}
+
 }  // namespace
 
 void RunHelpWindow(QWidget* parent, const HelpPage& page) {
@@ -44,7 +58,7 @@ void RunHelpWindow(QWidget* parent, const HelpPage& page) {
     window.setWindowTitle(page.caption.toString());
     look::SetUpFixedWindow(window, page.clientTwips);
 
-    auto* text = new QPlainTextEdit(&window);
+    auto* text = new QTextEdit(&window);
     text->setObjectName(QStringLiteral("Text1"));
     text->setGeometry(kTextTwips);
     text->setVerticalScrollBarPolicy(page.verticalScrollBar ? Qt::ScrollBarAlwaysOn
@@ -54,7 +68,9 @@ void RunHelpWindow(QWidget* parent, const HelpPage& page) {
     // Tab moves on to the close button, as in the window's tab order; the help
     // texts themselves hold no tab characters.
     text->setTabChangesFocus(true);
+    text->setAcceptRichText(false);
     text->setPlainText(HelpText(page));
+    SpaceLinesOneEmApart(*text);
     text->moveCursor(QTextCursor::Start);
 
     // Enter belongs to the text box, where it starts a new line.

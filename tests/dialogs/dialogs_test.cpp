@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -15,6 +14,8 @@
 #include <QString>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QWidget>
 #include <QWindow>
 
@@ -32,7 +33,7 @@ namespace {
 using testing::WhileOpen;
 using ShowFn = void (*)(QWidget*);
 
-QString LineOf(const QPlainTextEdit& text, int lineNumber) {
+QString LineOf(const QTextEdit& text, int lineNumber) {
     return text.document()->findBlockByNumber(lineNumber - 1).text();
 }
 
@@ -118,17 +119,20 @@ TEST_F(DialogsTest, HelpWindowShowsItsTextFromTheFirstLine) {
             EXPECT_EQ(window.parentWidget(), &owner_);
             ExpectFixedWindow(window, c.clientTwips);
 
-            auto* text = window.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+            auto* text = window.findChild<QTextEdit*>(QStringLiteral("Text1"));
             ASSERT_NE(text, nullptr);
             EXPECT_FALSE(text->isReadOnly());
             EXPECT_FALSE(text->toPlainText().contains(u'\r'));
             // Every line ends with a line break, so an empty line follows the last.
-            EXPECT_EQ(text->blockCount(), c.lineCount + 1);
+            EXPECT_EQ(text->document()->blockCount(), c.lineCount + 1);
             EXPECT_EQ(LineOf(*text, c.lineCount + 1), QString());
             for (const auto& [number, line] : c.someLines) {
                 EXPECT_EQ(LineOf(*text, number), line) << "line " << number;
             }
             EXPECT_EQ(text->verticalScrollBar()->isVisibleTo(&window), c.verticalScrollBar);
+            // The whole text is in view as the window opens, down to its last line.
+            QTextCursor lastLine(text->document()->findBlockByNumber(c.lineCount - 1));
+            EXPECT_LE(text->cursorRect(lastLine).bottom(), text->viewport()->height());
             EXPECT_EQ(window.focusWidget(), text);
             EXPECT_EQ(text->textCursor().position(), 0);
 
@@ -149,7 +153,7 @@ TEST_F(DialogsTest, EditedHelpTextIsGoneWhenTheWindowOpensAgain) {
     QPointer<QDialog> first;
     WhileOpen(ShowFormulaHelp, &owner_, [&](QDialog& window) {
         first = &window;
-        auto* text = window.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+        auto* text = window.findChild<QTextEdit*>(QStringLiteral("Text1"));
         ASSERT_NE(text, nullptr);
         original = text->toPlainText();
         text->moveCursor(QTextCursor::End);
@@ -162,7 +166,7 @@ TEST_F(DialogsTest, EditedHelpTextIsGoneWhenTheWindowOpensAgain) {
 
     WhileOpen(ShowFormulaHelp, &owner_, [&](QDialog& window) {
         EXPECT_NE(&window, first.data());
-        auto* text = window.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+        auto* text = window.findChild<QTextEdit*>(QStringLiteral("Text1"));
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->toPlainText(), original);
         EXPECT_EQ(text->textCursor().position(), 0);
@@ -219,13 +223,13 @@ TEST_F(DialogsTest, OnlyTheAboutWindowClosesOnEscapeAndEnter) {
 
 TEST_F(DialogsTest, EnterInAHelpTextStartsANewLine) {
     WhileOpen(ShowFormulaHelp, &owner_, [&](QDialog& window) {
-        auto* text = window.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+        auto* text = window.findChild<QTextEdit*>(QStringLiteral("Text1"));
         ASSERT_NE(text, nullptr);
-        const int lines = text->blockCount();
+        const int lines = text->document()->blockCount();
         text->moveCursor(QTextCursor::Right);  // between "V" and "elmora."
         QTest::keyClick(text, Qt::Key_Enter);
         QTest::keyClick(text, Qt::Key_Return);
-        EXPECT_EQ(text->blockCount(), lines + 2);
+        EXPECT_EQ(text->document()->blockCount(), lines + 2);
         EXPECT_EQ(LineOf(*text, 1), QStringLiteral("V"));
         EXPECT_EQ(LineOf(*text, 2), QString());
         EXPECT_EQ(LineOf(*text, 3), QStringLiteral("elmora."));
@@ -281,13 +285,16 @@ TEST_F(DialogsTest, AboutWindowShowsNameVersionAndContactLines) {
             ASSERT_NE(label, nullptr);
             EXPECT_EQ(label->text(), c.text);
         }
-        // The lines we fill in ourselves start like the fixed ones and fit their boxes.
-        for (const char* name : {"Label7", "Label9"}) {
+        // The lines we fill in ourselves fit their boxes; the two contact lines
+        // start like the fixed lines do.
+        for (const char* name : {"Label7", "Label9", "Label5"}) {
             SCOPED_TRACE(name);
             auto* label = window.findChild<QLabel*>(QLatin1String(name));
             ASSERT_NE(label, nullptr);
-            EXPECT_TRUE(label->text().startsWith(QStringLiteral(": ")));
             EXPECT_LE(label->sizeHint().width(), label->width());
+            if (label->objectName() != QStringLiteral("Label5")) {
+                EXPECT_TRUE(label->text().startsWith(QStringLiteral(": ")));
+            }
         }
 
         const QPalette system = owner_.palette();
