@@ -20,11 +20,12 @@ namespace {
 constexpr QSize kClientTwips{5850, 2460};
 constexpr QRect kIconTwips = look::RectFromTwips(240, 240, 540, 540);
 constexpr QRect kOkTwips = look::RectFromTwips(4440, 2040, 1380, 345);
+// The usual large icon size, centred in its slightly larger box.
 constexpr int kIconPixels = 32;
 
-// Where a label's background colour comes from. The window keeps the system's
+// Where a label's background colour comes from. The window follows the system's
 // colour scheme, so the two system colours are read from the palette; the
-// contact lines are plain white whatever the scheme.
+// contact and copyright lines are plain white whatever the scheme.
 enum class Backdrop { kTitleBarText, kHighlightedText, kWhite };
 
 struct AboutLabel {
@@ -107,8 +108,8 @@ void RunAboutWindow(QWidget* parent) {
         Paint(*label, row.backdrop, row.blackText);
     }
 
-    // Default, and Escape closes any plain dialog: Enter, Escape and a click all
-    // just close.
+    // Enter presses the default button and Escape rejects a plain dialog, so
+    // both close the window just as a click on OK does.
     QPushButton* ok = AddClosingButton(window, u"cmdOK", u"OK", kOkTwips, true);
     ok->setFocus();
     window.exec();
