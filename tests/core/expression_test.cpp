@@ -1,1 +1,147 @@
+#include "core/expression.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "core/evaluators.h"
+#include "core/number_text.h"
+#include "core/working_values.h"
+#include "tests/core/values_fixture.h"
+
+namespace velmora {
+namespace {
+
+struct Inputs {
+    double P, s, p, t, Dm, h, N, d, E;
+};
+
+WorkingValues ValuesOf(const Inputs& in) {
+    WorkingValues values;
+    values[Quantity::Load].input = in.P;
+    values[Quantity::Stress].input = in.s;
+    values[Quantity::Pitch].input = FormatDouble(in.p);
+    values[Quantity::Thickness].input = FormatDouble(in.t);
+    values[Quantity::Diameter].input = FormatDouble(in.Dm);
+    values[Quantity::Height].input = FormatDouble(in.h);
+    values[Quantity::Count].input = FormatDouble(in.N);
+    values[Quantity::Deflection].input = FormatDouble(in.d);
+    values[Quantity::Modulus].input = in.E;
+    return values;
+}
+
+// Text inputs pass through their 15-digit text; read them back the same way.
+Inputs AsRead(const Inputs& in) {
+    const auto r = [](double x) { return ReadNumber(FormatDouble(x)).value; };
+    return {in.P, in.s, r(in.p), r(in.t), r(in.Dm), r(in.h), r(in.N), r(in.d), in.E};
+}
+
+// Each evaluator against the same formula written out in C++, whose operators
+// associate from the left exactly as the formulas are to be evaluated: any
+// change of order or grouping shows in the last bits.
+TEST(Expression, EvaluatorsFollowTheWrittenOrderExactly) {
+    using std::pow;
+    struct Case {
+        const char* name;
+        const Evaluator* evaluator;
+        std::function<double(const Inputs&)> written;
+    };
+    const auto hp = [](const Inputs& v) { return pow(v.p / 2.0, 0.5); };
+    const Case cases[] = {
+        {"SolveLoad", &SolveLoad,
+         [&](const Inputs& v) {
+             return 2.0 * v.E * v.Dm * pow(v.t, 3.0) * v.d / (3.0 * hp(v) * pow(v.h, 2.5) * v.N);
+         }},
+        {"SolveStress", &SolveStress,
+         [&](const Inputs& v) {
+             return 3.0 * v.E * v.t * v.d / (8.0 * hp(v) * pow(v.h, 1.5) * v.N);
+         }},
+        {"SolvePitchP", &SolvePitchP,
+         [&](const Inputs& v) {
+             return 2.0 * pow(2.0 * v.E * v.Dm * pow(v.t, 3.0) * v.d /
+                                  (3.0 * pow(v.h, 2.5) * v.N * v.P),
+                              2.0);
+         }},
+        {"SolveThicknessP", &SolveThicknessP,
+         [&](const Inputs& v) {
+             return pow(3.0 * hp(v) * pow(v.h, 2.5) * v.N * v.P / (2.0 * v.E * v.Dm * v.d),
+                        1.0 / 3.0);
+         }},
+        {"SolveHeightP", &SolveHeightP,
+         [&](const Inputs& v) {
+             return pow(2.0 * v.E * v.Dm * pow(v.t, 3.0) * v.d / (3.0 * hp(v) * v.N * v.P),
+                        1.0 / 2.5);
+         }},
+        {"SolveHeightS", &SolveHeightS,
+         [&](const Inputs& v) {
+             return pow(3.0 * v.E * v.t * v.d / (8.0 * hp(v) * v.N * v.s), 1.0 / 1.5);
+         }},
+        {"SolveModulusS", &SolveModulusS,
+         [&](const Inputs& v) {
+             return 8.0 * hp(v) * pow(v.h, 1.5) * v.N * v.s / (3.0 * v.t * v.d);
+         }},
+    };
+    std::mt19937 random(20261222);
+    std::uniform_real_distribution<double> spread(0.1, 900.0);
+    for (int round = 0; round < 200; ++round) {
+        const Inputs in{spread(random), spread(random), spread(random), spread(random),
+                        spread(random), spread(random), spread(random), spread(random),
+                        spread(random) * 1000.0};
+        const WorkingValues values = ValuesOf(in);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const Result<double> result = Evaluate(c.evaluator->expression, values);
+            ASSERT_TRUE(result.ok());
+            EXPECT_EQ(result.value(), c.written(AsRead(in)));
+        }
+    }
+}
+
+TEST(Expression, BracketedGroupIsMultipliedOutFirst) {
+    using enum Term;
+    const Expression grouped{{Three, Open, H25, N, P, Close}, {Two, Dm, T3}};
+    const Inputs in{123.456, 1, 7.77, 0.37, 41.3, 5.9, 13, 2.2, 1};
+    const WorkingValues values = ValuesOf(in);
+    const Inputs v = AsRead(in);
+    const double expected =
+        3.0 * (std::pow(v.h, 2.5) * v.N * v.P) / (2.0 * v.Dm * std::pow(v.t, 3.0));
+    const Result<double> result = Evaluate(grouped, values);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result.value(), expected);
+}
+
+TEST(Expression, ZeroDivisorNamesTheZeroInputs) {
+    WorkingValues values = testing::WorkedExample();
+    testing::SetText(values, Quantity::Count, "0.0");
+    testing::SetText(values, Quantity::Height, "00");
+    const Result<double> result = Evaluate(SolveLoad.expression, values);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.failure().kind, FailureKind::ZeroDivisor);
+    EXPECT_TRUE(result.failure().zeroInputs.Contains(Quantity::Count));
+    EXPECT_TRUE(result.failure().zeroInputs.Contains(Quantity::Height));
+    EXPECT_FALSE(result.failure().zeroInputs.Contains(Quantity::Modulus));
+}
+
+TEST(Expression, ZeroInTheNumeratorIsAValue) {
+    WorkingValues values = testing::WorkedExample();
+    testing::SetText(values, Quantity::Deflection, "0");
+    const Result<double> result = Evaluate(SolveLoad.expression, values);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result.value(), 0.0);
+}
+
+TEST(Expression, RoundingToSingleRefusesWhatDoesNotFit) {
+    EXPECT_EQ(RoundToSingle(456.43548583984375).value(), 456.4355F);
+    EXPECT_EQ(RoundToSingle(3.0e38).value(), 3.0e38F);
+    EXPECT_EQ(RoundToSingle(1e39).failure().kind, FailureKind::BeyondSingle);
+    EXPECT_EQ(RoundToSingle(-1e39).failure().kind, FailureKind::BeyondSingle);
+    EXPECT_EQ(RoundToSingle(INFINITY).failure().kind, FailureKind::NotFinite);
+    EXPECT_EQ(RoundToSingle(NAN).failure().kind, FailureKind::NotFinite);
+    EXPECT_EQ(RoundToSingle(1e-50).value(), 0.0F);
+}
+
+}  // namespace
+}  // namespace velmora

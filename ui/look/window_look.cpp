@@ -1,7 +1,6 @@
 #include "ui/look/window_look.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QSize>
 #include <QStringList>
@@ -13,17 +12,14 @@ namespace velmora::look {
 
 const QFont& WindowFont() {
     static const QFont font = [] {
-        // Families in order of preference; Qt falls back per glyph beyond them.
-        QStringList families{QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
-                             QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")};
-        const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
-        for (const QString& family : japanese) {
-            if (!families.contains(family)) {
-                families.append(family);
-            }
-        }
+        // Families in order of preference. Beyond them Qt falls back, glyph by
+        // glyph, to whatever installed font covers Japanese, so the labels never
+        // show boxes; naming the list avoids scanning the font database at start-up.
         QFont f;
-        f.setFamilies(families);
+        f.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
+                       QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"),
+                       QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("VL Gothic"),
+                       QStringLiteral("TakaoGothic")});
         f.setPointSize(9);
         f.setStyleHint(QFont::TypeWriter);
         return f;

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Velmora needs on Debian 12 or a
+# recent Ubuntu, and only what is missing. Uses sudo when not run as root.
+set -euo pipefail
+
+packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-svg-dev libqt6svg6
+    libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-ipafont-gothic
+    locales
+    xvfb xdotool x11-utils imagemagick libx11-dev
+    clang libclang-rt-14-dev
+    desktop-file-utils appstream dpkg-dev file
+)
+# The test command also builds with sanitizers and fuzzes; a plain run does not need those.
+if [[ "${1:-}" == "--runtime-only" ]]; then
+    packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6 fonts-ipafont-gothic)
+fi
+
+as_root() {
+    if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
+}
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+
+if ((${#missing[@]} > 0)); then
+    echo "Installing: ${missing[*]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The tests check that numbers read and print the same under German and Japanese locales.
+if [[ "${1:-}" != "--runtime-only" ]]; then
+    for locale in de_DE ja_JP; do
+        if ! locale -a 2>/dev/null | grep -qi "^${locale}\.utf-\?8$"; then
+            as_root localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
+        fi
+    done
+fi
