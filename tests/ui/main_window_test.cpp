@@ -7,12 +7,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <string>
@@ -150,6 +152,33 @@ TEST_F(MainWindowTest, ClickingABoxRunsItsActions) {
     Find<QAction>("men23").trigger();  // selection clear
     EXPECT_FALSE(Find<QCheckBox>("chk1_6").isChecked());
     EXPECT_TRUE(Box(6).isEnabled());
+}
+
+TEST_F(MainWindowTest, HelpMenuItemsOpenTheirWindowsModally) {
+    struct Case {
+        const char* action;
+        const char* window;
+    };
+    const Case cases[] = {
+        {"men31", "frm2"}, {"men32", "frm3"}, {"men33", "frm4"}, {"men35", "frm5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        QString opened;
+        QTimer::singleShot(0, window.get(), [&opened] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                opened = modal->objectName();
+                modal->close();
+            }
+        });
+        Find<QAction>(c.action).trigger();
+        EXPECT_EQ(opened, QString::fromLatin1(c.window));
+    }
+}
+
+TEST_F(MainWindowTest, StartUpFontIsJapanese) {
+    const QString family = QFontInfo(Box(3).font()).family();
+    EXPECT_TRUE(QFontDatabase::families(QFontDatabase::Japanese).contains(family))
+        << family.toStdString();
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindowAtOnce) {
