@@ -19,6 +19,7 @@
 #include <QStylePainter>
 #include <QValidator>
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -174,6 +175,27 @@ class CoveredCaptionFrame : public QGroupBox {
     QGroupBox uncaptionedTwin_;
 };
 
+// Brings the widgets up to date before every message, so that what stands
+// behind a box is what the command has done so far: the "0" that a Yes answer
+// put into an input box, or the boxes a selection clear has already set.
+class RefreshFirst : public Messages {
+  public:
+    RefreshFirst(Messages& shown, std::function<void()> refresh)
+        : shown_(shown), refresh_(std::move(refresh)) {}
+    void Inform(std::string_view title, std::string_view text) override {
+        refresh_();
+        shown_.Inform(title, text);
+    }
+    bool AskYesNo(std::string_view title, std::string_view text) override {
+        refresh_();
+        return shown_.AskYesNo(title, text);
+    }
+
+  private:
+    Messages& shown_;
+    std::function<void()> refresh_;
+};
+
 void SetBackground(QLineEdit& box, BoxBackground background, const QColor& face,
                    const QColor& field) {
     const QColor& wanted = background == BoxBackground::ButtonFace ? face : field;
@@ -198,7 +220,8 @@ MainWindow::MainWindow(QWidget* parent) : MainWindow(nullptr, parent) {}
 MainWindow::MainWindow(std::unique_ptr<Messages> messages, QWidget* parent)
     : QMainWindow(parent),
       messages_(messages ? std::move(messages) : std::make_unique<QtMessages>(this)),
-      model_(std::make_unique<WindowModel>(*messages_)) {
+      refreshFirst_(std::make_unique<RefreshFirst>(*messages_, [this] { Refresh(); })),
+      model_(std::make_unique<WindowModel>(*refreshFirst_)) {
     setObjectName(QStringLiteral("frm1"));
     setWindowTitle(QStringLiteral(" Velmora."));
     const QSize client = look::SizeFromTwips(layout::kClientWidth, layout::kClientHeight);

@@ -61,6 +61,7 @@ class MainWindow : public QMainWindow {
     void Refresh();
 
     std::unique_ptr<Messages> messages_;
+    std::unique_ptr<Messages> refreshFirst_;  // messages_, after a Refresh
     std::unique_ptr<WindowModel> model_;
 
     std::array<QCheckBox*, kQuantityCount> checkBoxes_{};

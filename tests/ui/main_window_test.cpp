@@ -113,6 +113,16 @@ TEST_F(MainWindowTest, EnterInAnInputBoxAndTheMenuItemBothCalculate) {
     EXPECT_EQ(messages->Take(), std::vector<Shown>{kPitchQuestion});
 }
 
+TEST_F(MainWindowTest, EachMessageShowsTheWindowAsTheCommandLeftIt) {
+    std::vector<std::string> pitchBehindEachMessage;
+    messages->OnEachMessage([&] { pitchBehindEachMessage.push_back(Text(Box(3))); });
+    messages->Answer({true, true, true, true, true, true, true});
+    Find<QPushButton>("cmd2_1").click();
+    EXPECT_EQ(messages->Take().size(), 8U);  // seven questions and the unknown code
+    EXPECT_EQ(pitchBehindEachMessage,
+              (std::vector<std::string>{"", "0", "0", "0", "0", "0", "0", "0"}));
+}
+
 TEST_F(MainWindowTest, TabLeavesTheLastInputBoxForTheCalculateButton) {
     Box(9).setFocus();
     QTest::keyClick(&Box(9), Qt::Key_Tab);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -39,15 +40,16 @@ class ScriptedMessages : public ui::Messages {
         answers_.insert(answers_.end(), answers.begin(), answers.end());
     }
 
+    // Runs `look` as each message appears, to see what stands behind it.
+    void OnEachMessage(std::function<void()> look) { look_ = std::move(look); }
+
     // Everything shown since the last call, oldest first.
     std::vector<Shown> Take() { return std::exchange(shown_, {}); }
 
-    void Inform(std::string_view title, std::string_view text) override {
-        shown_.push_back({std::string(title), std::string(text)});
-    }
+    void Inform(std::string_view title, std::string_view text) override { Record(title, text); }
 
     bool AskYesNo(std::string_view title, std::string_view text) override {
-        shown_.push_back({std::string(title), std::string(text)});
+        Record(title, text);
         if (answers_.empty()) {
             ADD_FAILURE() << "unexpected question: " << text;
             return false;
@@ -58,6 +60,14 @@ class ScriptedMessages : public ui::Messages {
     }
 
   private:
+    void Record(std::string_view title, std::string_view text) {
+        shown_.push_back({std::string(title), std::string(text)});
+        if (look_) {
+            look_();
+        }
+    }
+
+    std::function<void()> look_;
     std::vector<Shown> shown_;
     std::deque<bool> answers_;
 };
