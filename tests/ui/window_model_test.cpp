@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/result_panel.h"
 #include "tests/ui/model_fixture.h"
 #include "ui/control_model.h"
@@ -14,7 +17,7 @@ constexpr OptionItem kOn{true, true};     // enabled and chosen
 constexpr OptionItem kFree{true, false};  // enabled, not chosen
 constexpr OptionItem kOff{false, false};  // disabled, not chosen
 
-void ExpectItems(const ui::OptionGroup& group, std::initializer_list<OptionItem> items) {
+void ExpectItems(const ui::OptionGroup& group, const std::vector<OptionItem>& items) {
     int item = 0;
     for (const OptionItem& expected : items) {
         SCOPED_TRACE("item " + std::to_string(item));
@@ -47,21 +50,34 @@ TEST_F(WindowModelTest, StartUpLeavesTheDefaultWindow) {
     EXPECT_EQ(model.Values().selectionCount, 2);
 }
 
-TEST_F(WindowModelTest, TickAndUntickResetUnitsAndEmptyTheBox) {
-    model.ChooseOutputUnit(Quantity::Stress, 1);
-    model.SetBoxValue(Quantity::Stress, false);
-    // σ is now typed, in Pa, whatever was shown before.
-    ExpectItems(State().InputUnits(Quantity::Stress), {kFree, kFree, kOn});
-    ExpectItems(State().OutputUnits(Quantity::Stress), {kOff, kOff, kOff});
-    EXPECT_EQ(State().Input(Quantity::Stress), kOpen);
-    model.ChooseInputUnit(Quantity::Stress, 0);
-    model.SetBoxValue(Quantity::Stress, true);
-    ExpectItems(State().OutputUnits(Quantity::Stress), {kFree, kFree, kOn});
-    ExpectItems(State().InputUnits(Quantity::Stress), {kOff, kOff, kOff});
+TEST_F(WindowModelTest, TickAndUntickResetTheUnitsOfTheirSide) {
+    struct Case {
+        Quantity quantity;
+        std::vector<OptionItem> inUse;  // the side the quantity is given on
+        std::vector<OptionItem> locked;
+    };
+    const Case cases[] = {
+        {Quantity::Load, {kOn, kFree}, {kOff, kOff}},                  // N
+        {Quantity::Stress, {kFree, kFree, kOn}, {kOff, kOff, kOff}},   // Pa
+        {Quantity::Modulus, {kOn, kFree, kFree}, {kOff, kOff, kOff}},  // N/mm^2
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(Info(c.quantity).symbol));
+        TickOnly("");
+        model.ChooseInputUnit(c.quantity, 1);  // another unit than the default
+        model.SetBoxValue(c.quantity, true);
+        ExpectItems(State().OutputUnits(c.quantity), c.inUse);
+        ExpectItems(State().InputUnits(c.quantity), c.locked);
+        EXPECT_EQ(State().Input(c.quantity), kLocked);
+        model.ChooseOutputUnit(c.quantity, 1);
+        model.SetBoxValue(c.quantity, false);
+        ExpectItems(State().InputUnits(c.quantity), c.inUse);
+        ExpectItems(State().OutputUnits(c.quantity), c.locked);
+        EXPECT_EQ(State().Input(c.quantity), kOpen);
+    }
+}
 
-    model.SetBoxValue(Quantity::Load, false);
-    ExpectItems(State().InputUnits(Quantity::Load), {kOn, kFree});
-
+TEST_F(WindowModelTest, TickAndUntickLoseATypedValue) {
     Type(Quantity::Thickness, "0.3");
     model.SetBoxValue(Quantity::Thickness, true);
     messages.Take();
