@@ -1,7 +1,10 @@
 #include "ui/qt_messages.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QString>
+
+#include <utility>
 
 #include "ui/look/window_look.h"
 
@@ -16,11 +19,19 @@ int Show(QWidget* parent, std::string_view title, std::string_view text,
          QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
     // The texts break their lines with a carriage return alone, which a Qt
     // label does not take as a line break.
-    QString shown = FromUtf8(text);
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(QMessageBox::Information, FromUtf8(title), shown, buttons, parent);
+    QString lines = FromUtf8(text);
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(QMessageBox::Information, FromUtf8(title), lines, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
+    // The buttons speak the window's language whatever translations Qt has.
+    for (const auto& [button, caption] :
+         {std::pair{QMessageBox::Yes, QStringLiteral("はい(&Y)")},
+          std::pair{QMessageBox::No, QStringLiteral("いいえ(&N)")}}) {
+        if (QAbstractButton* shown = box.button(button)) {
+            shown->setText(caption);
+        }
+    }
     box.setFont(look::WindowFont());
     return box.exec();
 }
