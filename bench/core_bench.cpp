@@ -34,9 +34,15 @@ void FormatEach(benchmark::State& state, const Values& values, Format format) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
 }
 
-void BM_FormatSingle(benchmark::State& state) { FormatEach(state, kSingles, FormatSingle); }
-void BM_FormatDouble(benchmark::State& state) { FormatEach(state, kDoubles, FormatDouble); }
-void BM_ReadNumber(benchmark::State& state) { FormatEach(state, kTypedTexts, ReadNumber); }
+void BM_FormatSingle(benchmark::State& state) {
+    FormatEach(state, kSingles, FormatSingle);
+}
+void BM_FormatDouble(benchmark::State& state) {
+    FormatEach(state, kDoubles, FormatDouble);
+}
+void BM_ReadNumber(benchmark::State& state) {
+    FormatEach(state, kTypedTexts, ReadNumber);
+}
 
 BENCHMARK(BM_FormatSingle);
 BENCHMARK(BM_FormatDouble);

@@ -130,26 +130,26 @@ QString Text(std::string_view text) {
 
 QWidget* Make(Kind kind, const QString& caption, QWidget* parent) {
     switch (kind) {
-    case Kind::Frame:
-        return new QGroupBox(caption, parent);
-    case Kind::Check:
-        return new QCheckBox(caption, parent);
-    case Kind::Option:
-        return new QRadioButton(caption, parent);
-    case Kind::Label:
-        return new QLabel(caption, parent);
-    case Kind::RightLabel: {
-        auto* label = new QLabel(caption, parent);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return label;
-    }
-    case Kind::Edit: {
-        auto* edit = new QLineEdit(parent);
-        edit->setAlignment(Qt::AlignRight);
-        return edit;
-    }
-    case Kind::Button:
-        return new QPushButton(caption, parent);
+        case Kind::Frame:
+            return new QGroupBox(caption, parent);
+        case Kind::Check:
+            return new QCheckBox(caption, parent);
+        case Kind::Option:
+            return new QRadioButton(caption, parent);
+        case Kind::Label:
+            return new QLabel(caption, parent);
+        case Kind::RightLabel: {
+            auto* label = new QLabel(caption, parent);
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            return label;
+        }
+        case Kind::Edit: {
+            auto* edit = new QLineEdit(parent);
+            edit->setAlignment(Qt::AlignRight);
+            return edit;
+        }
+        case Kind::Button:
+            return new QPushButton(caption, parent);
     }
     return nullptr;
 }
@@ -161,9 +161,10 @@ struct MenuRow {
 };
 
 constexpr std::array<MenuRow, 2> kMenus{{
-    {"コマンド(&C)", {"結果クリア(&A)", "-", "選択クリア(&C)", "入力クリア(&I)", "-", "入力終了(&E)"}},
-    {"ヘルプ(&H)", {"計算式について(&C)", "選択について(&S)", "入力について(&I)", "-",
-                    "バージョン情報(&V)", ""}},
+    {"コマンド(&C)",
+     {"結果クリア(&A)", "-", "選択クリア(&C)", "入力クリア(&I)", "-", "入力終了(&E)"}},
+    {"ヘルプ(&H)",
+     {"計算式について(&C)", "選択について(&S)", "入力について(&I)", "-", "バージョン情報(&V)", ""}},
 }};
 
 void BuildMenus(QMenuBar& bar) {

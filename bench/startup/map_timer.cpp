@@ -64,7 +64,9 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     return options;
 }
 
-int PidFd(pid_t pid) { return static_cast<int>(syscall(SYS_pidfd_open, pid, 0)); }
+int PidFd(pid_t pid) {
+    return static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+}
 
 // The process that set the window's _NET_WM_PID, or 0 when it set none.
 pid_t WindowPid(Display* display, Window window) {
@@ -160,7 +162,8 @@ void Stop(pid_t child, int childFd) {
 int main(int argc, char** argv) {
     const std::optional<Options> options = ParseOptions(argc, argv);
     if (!options) {
-        std::fprintf(stderr, "usage: map_timer [--settle-ms N] [--timeout-s N] PROGRAM [ARGS...]\n");
+        std::fprintf(stderr,
+                     "usage: map_timer [--settle-ms N] [--timeout-s N] PROGRAM [ARGS...]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -175,8 +178,8 @@ int main(int argc, char** argv) {
 
     const Clock::time_point start = Clock::now();
     pid_t child = 0;
-    if (const int error = posix_spawnp(&child, options->program[0], nullptr, nullptr,
-                                       options->program, environ);
+    if (const int error =
+            posix_spawnp(&child, options->program[0], nullptr, nullptr, options->program, environ);
         error != 0) {
         std::fprintf(stderr, "map_timer: cannot start %s: %s\n", options->program[0],
                      std::strerror(error));
