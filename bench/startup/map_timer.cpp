@@ -4,7 +4,7 @@
 //   map_timer [--settle-ms N] [--timeout-s N] PROGRAM [ARGS...]
 //
 // Prints one line: milliseconds from the spawn to the first MapNotify of a
-// top-level window, then the program's RSS and PSS in KiB. The clock starts
+// top-level window, the program's RSS and PSS in KiB, and its process id. The clock starts
 // just before the spawn and stops when the X server's event arrives; the
 // launcher blocks on the X connection meanwhile, so the figure carries no
 // sampling step. The memory is read after a settling pause (default 500 ms),
@@ -205,6 +205,6 @@ int main(int argc, char** argv) {
     XCloseDisplay(display);
 
     const double ms = std::chrono::duration<double, std::milli>(*mapped - start).count();
-    std::printf("%.3f %ld %ld\n", ms, memory.rssKib, memory.pssKib);
+    std::printf("%.3f %ld %ld %d\n", ms, memory.rssKib, memory.pssKib, static_cast<int>(child));
     return 0;
 }
