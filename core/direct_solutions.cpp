@@ -37,12 +37,6 @@ constexpr std::array kBothFormulas = std::to_array<BothFormulasRow>({
 constexpr std::string_view kLoadTag = "  (P)";
 constexpr std::string_view kStressTag = "  (σ)";
 
-std::string Join(std::string_view a, std::string_view b) {
-    std::string text(a);
-    text += b;
-    return text;
-}
-
 std::optional<Failure> RunBothFormulas(const BothFormulasRow& row, WorkingValues& values,
                                        ResultPanel& panel) {
     const Quantity unknown = row.fromLoad->result;
@@ -73,10 +67,10 @@ std::optional<Failure> RunBothFormulas(const BothFormulasRow& row, WorkingValues
     LayoutTwoRows(panel);
     panel.Label(1).caption = row.item;
     panel.Box(1).text = FormatSingle(values[unknown].shown);
-    panel.Label(2).caption = Join(word, kLoadTag);
+    panel.Label(2).caption = Joined({word, kLoadTag});
     panel.Label(3).caption = row.item;
     panel.Box(2).text = FormatDouble(*values[unknown].calc);
-    panel.Label(4).caption = Join(word, kStressTag);
+    panel.Label(4).caption = Joined({word, kStressTag});
     return std::nullopt;
 }
 
@@ -103,7 +97,7 @@ void ShowLoadRow(const WorkingValues& values, ResultPanel& panel) {
 void ShowStressRow(const WorkingValues& values, ResultPanel& panel, std::string_view unitPrefix) {
     panel.Label(3).caption = "σ =";
     panel.Box(2).text = FormatSingle(values[Quantity::Stress].shown);
-    panel.Label(4).caption = Join(unitPrefix, StressUnitWord(values.unitSigma));
+    panel.Label(4).caption = Joined({unitPrefix, StressUnitWord(values.unitSigma)});
 }
 
 std::optional<Failure> RunLoad(WorkingValues& values, ResultPanel& panel) {

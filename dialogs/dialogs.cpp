@@ -1,31 +1,22 @@
-// Placeholder windows until the help texts and the About window are built.
-
 #include "dialogs/dialogs.h"
 
-#include <QDialog>
-#include <QString>
+#include "dialogs/about_window.h"
+#include "dialogs/help_texts.h"
+#include "dialogs/help_window.h"
 
 namespace velmora::dialogs {
-namespace {
-
-void ShowPlaceholder(QWidget* parent, const char* name, const QString& caption) {
-    QDialog window(parent);
-    window.setObjectName(QString::fromLatin1(name));
-    window.setWindowTitle(caption);
-    window.exec();
-}
-
-}  // namespace
 
 void ShowFormulaHelp(QWidget* parent) {
-    ShowPlaceholder(parent, "frm2", QStringLiteral(" 計算式について"));
+    RunHelpWindow(parent, kFormulaHelp);
 }
 void ShowSelectionHelp(QWidget* parent) {
-    ShowPlaceholder(parent, "frm3", QStringLiteral(" 選択について"));
+    RunHelpWindow(parent, kSelectionHelp);
 }
 void ShowInputHelp(QWidget* parent) {
-    ShowPlaceholder(parent, "frm4", QStringLiteral(" 入力について"));
+    RunHelpWindow(parent, kInputHelp);
 }
-void ShowAbout(QWidget* parent) { ShowPlaceholder(parent, "frm5", QStringLiteral(" バージョン情報")); }
+void ShowAbout(QWidget* parent) {
+    RunAboutWindow(parent);
+}
 
 }  // namespace velmora::dialogs

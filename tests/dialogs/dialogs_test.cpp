@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QDialog>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QPalette>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QString>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QWidget>
+#include <QWindow>
+
+#include <utility>
+#include <vector>
+
+#include "dialogs/dialogs.h"
+#include "tests/dialogs/open_window.h"
+#include "ui/look/twips.h"
+#include "ui/look/window_look.h"
+
+namespace velmora::dialogs {
+namespace {
+
+using testing::WhileOpen;
+using ShowFn = void (*)(QWidget*);
+
+QString LineOf(const QTextEdit& text, int lineNumber) {
+    return text.document()->findBlockByNumber(lineNumber - 1).text();
+}
+
+// A stand-in for the main window: the dialogs' parent, shown so that modality
+// has something to block.
+class DialogsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        owner_.resize(300, 200);
+        owner_.show();
+    }
+    QWidget owner_;
+};
+
+struct HelpCase {
+    const char* name;
+    ShowFn show;
+    const char* objectName;
+    QString caption;
+    QSize clientTwips;
+    int lineCount;
+    bool verticalScrollBar;
+    std::vector<std::pair<int, QString>> someLines;  // line number (from 1), text
+};
+
+const std::vector<HelpCase>& HelpCases() {
+    static const std::vector<HelpCase> cases{
+        {"formulas",
+         ShowFormulaHelp,
+         "frm2",
+         QStringLiteral(" 計算式について"),
+         {5910, 5835},
+         27,
+         false,
+         {{1, QStringLiteral("Velmora.")},
+          {2, QString()},
+          {9, QStringLiteral("          2 E Dm t^3 δ")},
+          {10, QStringLiteral("  P = --------------------")},
+          {16, QStringLiteral("        8(p/2)^0.5 h^1.5 N")},
+          {21, QStringLiteral("  p : ピッチ       h  : 山高さ")},
+          {27, QStringLiteral("  ++++++++++++++++++++++++++++++++++++++++++++++++++++")}}},
+        {"selection",
+         ShowSelectionHelp,
+         "frm3",
+         QStringLiteral(" 選択について"),
+         {5880, 5805},
+         15,
+         true,
+         {{3, QStringLiteral("◆ 選択について")},
+          {7, QStringLiteral("  ")},
+          {12, QStringLiteral("  ")},
+          {15, QStringLiteral("  忘れずに行って下さい。")}}},
+        {"input",
+         ShowInputHelp,
+         "frm4",
+         QStringLiteral(" 入力について"),
+         {5880, 5805},
+         9,
+         true,
+         {{4, QStringLiteral("  求める値として選択されなかったアイテムの各々の値を")},
+          {9, QStringLiteral("  忘れずに行って下さい。")}}},
+    };
+    return cases;
+}
+
+void ExpectFixedWindow(const QDialog& window, QSize clientTwips) {
+    const QSize pixels = look::SizeFromTwips(clientTwips.width(), clientTwips.height());
+    EXPECT_EQ(window.minimumSize(), pixels);
+    EXPECT_EQ(window.maximumSize(), pixels);
+    EXPECT_FALSE(window.windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(window.windowIcon().isNull());
+    EXPECT_EQ(window.font(), look::WindowFont());
+    EXPECT_TRUE(window.isModal());
+}
+
+TEST_F(DialogsTest, HelpWindowShowsItsTextFromTheFirstLine) {
+    for (const HelpCase& c : HelpCases()) {
+        SCOPED_TRACE(c.name);
+        const bool opened = WhileOpen(c.show, &owner_, [&](QDialog& window) {
+            EXPECT_EQ(window.objectName(), QLatin1String(c.objectName));
+            EXPECT_EQ(window.windowTitle(), c.caption);
+            EXPECT_EQ(window.parentWidget(), &owner_);
+            ExpectFixedWindow(window, c.clientTwips);
+
+            auto* text = window.findChild<QTextEdit*>(QStringLiteral("Text1"));
+            ASSERT_NE(text, nullptr);
+            EXPECT_FALSE(text->isReadOnly());
+            EXPECT_FALSE(text->toPlainText().contains(u'\r'));
+            // Every line ends with a line break, so an empty line follows the last.
+            EXPECT_EQ(text->document()->blockCount(), c.lineCount + 1);
+            EXPECT_EQ(LineOf(*text, c.lineCount + 1), QString());
+            for (const auto& [number, line] : c.someLines) {
+                EXPECT_EQ(LineOf(*text, number), line) << "line " << number;
+            }
+            EXPECT_EQ(text->verticalScrollBar()->isVisibleTo(&window), c.verticalScrollBar);
+            // The whole text is in view as the window opens, down to its last line.
+            QTextCursor lastLine(text->document()->findBlockByNumber(c.lineCount - 1));
+            EXPECT_LE(text->cursorRect(lastLine).bottom(), text->viewport()->height());
+            EXPECT_EQ(window.focusWidget(), text);
+            EXPECT_EQ(text->textCursor().position(), 0);
+
+            auto* close = window.findChild<QPushButton*>(QStringLiteral("cmd1"));
+            ASSERT_NE(close, nullptr);
+            EXPECT_EQ(close->text(), QStringLiteral("閉じる"));
+            EXPECT_FALSE(close->isDefault());
+            EXPECT_FALSE(close->autoDefault());
+            QTest::keyClick(text, Qt::Key_Tab);
+            EXPECT_EQ(window.focusWidget(), close);
+        });
+        EXPECT_TRUE(opened);
+    }
+}
+
+TEST_F(DialogsTest, EditedHelpTextIsGoneWhenTheWindowOpensAgain) {
+    QString original;
+    QPointer<QDialog> first;
+    WhileOpen(ShowFormulaHelp, &owner_, [&](QDialog& window) {
+        first = &window;
+        auto* text = window.findChild<QTextEdit*>(QStringLiteral("Text1"));
+        ASSERT_NE(text, nullptr);
+        original = text->toPlainText();
+        text->moveCursor(QTextCursor::End);
+        QTest::keyClicks(text, QStringLiteral("edited"));
+        text->setPlainText(QStringLiteral("replaced"));
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("cmd1")), Qt::LeftButton);
+        EXPECT_FALSE(window.isVisible());
+    });
+    EXPECT_TRUE(first.isNull()) << "the closed window must be destroyed";
+
+    WhileOpen(ShowFormulaHelp, &owner_, [&](QDialog& window) {
+        EXPECT_NE(&window, first.data());
+        auto* text = window.findChild<QTextEdit*>(QStringLiteral("Text1"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->toPlainText(), original);
+        EXPECT_EQ(text->textCursor().position(), 0);
+    });
+}
+
+// Each way the user may try to leave a window, and whether it closes it.
+enum class Gesture { kEscape, kEnter, kClickButton, kTitleBarClose };
+
+struct CloseCase {
+    const char* name;
+    ShowFn show;
+    const char* button;
+    Gesture gesture;
+    bool closes;
+};
+
+TEST_F(DialogsTest, OnlyTheAboutWindowClosesOnEscapeAndEnter) {
+    const CloseCase cases[] = {
+        {"help: Escape", ShowInputHelp, "cmd1", Gesture::kEscape, false},
+        {"help: Enter", ShowSelectionHelp, "cmd1", Gesture::kEnter, false},
+        {"help: close button", ShowFormulaHelp, "cmd1", Gesture::kClickButton, true},
+        {"help: title bar", ShowSelectionHelp, "cmd1", Gesture::kTitleBarClose, true},
+        {"about: Escape", ShowAbout, "cmdOK", Gesture::kEscape, true},
+        {"about: Enter", ShowAbout, "cmdOK", Gesture::kEnter, true},
+        {"about: OK", ShowAbout, "cmdOK", Gesture::kClickButton, true},
+        {"about: title bar", ShowAbout, "cmdOK", Gesture::kTitleBarClose, true},
+    };
+    for (const CloseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool opened = WhileOpen(c.show, &owner_, [&](QDialog& window) {
+            QWidget* focus = window.focusWidget();
+            ASSERT_NE(focus, nullptr);
+            switch (c.gesture) {
+                case Gesture::kEscape:
+                    QTest::keyClick(focus, Qt::Key_Escape);
+                    break;
+                case Gesture::kEnter:
+                    QTest::keyClick(focus, Qt::Key_Return);
+                    break;
+                case Gesture::kClickButton:
+                    QTest::mouseClick(window.findChild<QPushButton*>(QLatin1String(c.button)),
+                                      Qt::LeftButton);
+                    break;
+                case Gesture::kTitleBarClose:
+                    window.close();
+                    break;
+            }
+            EXPECT_EQ(window.isVisible(), !c.closes);
+        });
+        EXPECT_TRUE(opened);
+    }
+}
+
+TEST_F(DialogsTest, EnterInAHelpTextStartsANewLine) {
+    WhileOpen(ShowFormulaHelp, &owner_, [&](QDialog& window) {
+        auto* text = window.findChild<QTextEdit*>(QStringLiteral("Text1"));
+        ASSERT_NE(text, nullptr);
+        const int lines = text->document()->blockCount();
+        text->moveCursor(QTextCursor::Right);  // between "V" and "elmora."
+        QTest::keyClick(text, Qt::Key_Enter);
+        QTest::keyClick(text, Qt::Key_Return);
+        EXPECT_EQ(text->document()->blockCount(), lines + 2);
+        EXPECT_EQ(LineOf(*text, 1), QStringLiteral("V"));
+        EXPECT_EQ(LineOf(*text, 2), QString());
+        EXPECT_EQ(LineOf(*text, 3), QStringLiteral("elmora."));
+        EXPECT_TRUE(window.isVisible());
+    });
+}
+
+// Clicks and keys are delivered the way the window system delivers them, so that
+// the modality of the open window applies to them.
+TEST_F(DialogsTest, OwnerTakesNoInputWhileAWindowIsOpen) {
+    auto* ownerButton = new QPushButton(QStringLiteral("owner"), &owner_);
+    ownerButton->setGeometry(10, 10, 100, 30);
+    ownerButton->show();
+    ownerButton->setFocus();
+    QSignalSpy clicks(ownerButton, &QPushButton::clicked);
+    QWindow* ownerWindow = owner_.windowHandle();
+    ASSERT_NE(ownerWindow, nullptr);
+    const QPoint onButton = ownerButton->geometry().center();
+    for (const ShowFn show : {ShowFormulaHelp, ShowSelectionHelp, ShowInputHelp, ShowAbout}) {
+        WhileOpen(show, &owner_, [&](QDialog&) {
+            QTest::mouseClick(ownerWindow, Qt::LeftButton, {}, onButton);
+            QTest::keyClick(ownerWindow, Qt::Key_Space);
+        });
+    }
+    EXPECT_EQ(clicks.count(), 0);
+    // The same click reaches the owner once no window is open.
+    QTest::mouseClick(ownerWindow, Qt::LeftButton, {}, onButton);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_F(DialogsTest, AboutWindowShowsNameVersionAndContactLines) {
+    struct LabelCase {
+        const char* name;
+        QString text;
+    };
+    const LabelCase labels[] = {
+        {"Label1", QStringLiteral("ソフトウェア名")},
+        {"lblTitle", QStringLiteral("： Velmora")},
+        {"Label3", QStringLiteral("(Velmora)")},
+        {"Label2", QStringLiteral("バージョン")},
+        {"lblVersion", QStringLiteral("： Version : v") + QLatin1String(VELMORA_VERSION)},
+        {"Label4", QStringLiteral("E-Mail")},
+        {"Label8", QStringLiteral("URL")},
+    };
+    const bool opened = WhileOpen(ShowAbout, &owner_, [&](QDialog& window) {
+        EXPECT_EQ(window.objectName(), QStringLiteral("frm5"));
+        EXPECT_EQ(window.windowTitle(), QStringLiteral(" バージョン情報"));
+        ExpectFixedWindow(window, {5850, 2460});
+
+        for (const LabelCase& c : labels) {
+            SCOPED_TRACE(c.name);
+            auto* label = window.findChild<QLabel*>(QLatin1String(c.name));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), c.text);
+        }
+        // The lines we fill in ourselves fit their boxes; the two contact lines
+        // start like the fixed lines do.
+        for (const char* name : {"Label7", "Label9", "Label5"}) {
+            SCOPED_TRACE(name);
+            auto* label = window.findChild<QLabel*>(QLatin1String(name));
+            ASSERT_NE(label, nullptr);
+            EXPECT_LE(label->sizeHint().width(), label->width());
+            if (label->objectName() != QStringLiteral("Label5")) {
+                EXPECT_TRUE(label->text().startsWith(QStringLiteral(": ")));
+            }
+        }
+
+        const QPalette system = owner_.palette();
+        const auto background = [&](const char* name) {
+            auto* widget = window.findChild<QWidget*>(QLatin1String(name));
+            return widget == nullptr ? QColor() : widget->palette().color(QPalette::Window);
+        };
+        EXPECT_EQ(window.palette().color(QPalette::Window), system.color(QPalette::BrightText));
+        EXPECT_EQ(background("lblTitle"), system.color(QPalette::BrightText));
+        EXPECT_EQ(background("lblVersion"), system.color(QPalette::BrightText));
+        EXPECT_EQ(background("Label1"), system.color(QPalette::HighlightedText));
+        EXPECT_EQ(background("Label3"), system.color(QPalette::HighlightedText));
+        EXPECT_EQ(background("Label7"), QColor(Qt::white));
+        EXPECT_EQ(background("Label5"), QColor(Qt::white));
+        auto* title = window.findChild<QLabel*>(QStringLiteral("lblTitle"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(Qt::black));
+
+        auto* icon = window.findChild<QLabel*>(QStringLiteral("picIcon"));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->geometry(), look::RectFromTwips(240, 240, 540, 540));
+        EXPECT_FALSE(icon->pixmap().isNull());
+
+        auto* ok = window.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+        EXPECT_TRUE(ok->isDefault());
+        EXPECT_EQ(ok->geometry(), look::RectFromTwips(4440, 2040, 1380, 345));
+    });
+    EXPECT_TRUE(opened);
+}
+
+// The icon is drawn from the SVG in the resources, at the small sizes of title
+// bars too; a missing resource or icon engine leaves a blank image.
+TEST(ProgramIconTest, DrawsFromTheBuiltInResourceAtEverySize) {
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/velmora/velmora.svg")));
+    for (const int size : {16, 32, 64}) {
+        SCOPED_TRACE(size);
+        const QImage image = look::ProgramIcon().pixmap(QSize(size, size)).toImage();
+        ASSERT_FALSE(image.isNull());
+        int opaque = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                opaque += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(opaque, image.width() * image.height() / 3);
+    }
+}
+
+}  // namespace
+}  // namespace velmora::dialogs

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Photographs the three help windows and the About window under a private Xvfb
+# display, and writes the program icon at a few sizes, for looking at by eye.
+# Usage: tools/screenshot-dialogs.sh [build-dir] [output-dir]
+set -euo pipefail
+build=${1:-build}
+out=${2:-${build}/screenshots}
+preview=$(realpath -m "${build}/tests/dialogs/dialogs_preview")
+[ -x "$preview" ] || { echo "build first: $preview is missing" >&2; exit 1; }
+mkdir -p "$out"
+
+display=:$((50 + RANDOM % 40))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+
+export DISPLAY=$display QT_QPA_PLATFORM=xcb
+for window in frm2 frm3 frm4 frm5; do
+    "$preview" "$window" &
+    shown=$!
+    sleep 1.5
+    import -display "$display" -window root "$out/$window.png"
+    kill "$shown" 2>/dev/null || true
+    wait "$shown" 2>/dev/null || true
+done
+(cd "$out" && QT_QPA_PLATFORM=offscreen "$preview" icon)
+echo "screenshots in $out"
