@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -49,20 +48,17 @@ BENCHMARK(BM_FormatDouble);
 BENCHMARK(BM_ReadNumber);
 
 // One code of each family on the worked example, from a fresh copy of the
-// values each time as a calculate command would leave them. A family whose
-// entries are not built yet reports itself as skipped instead of failing the run.
+// values each time as a calculate command would leave them. An entry that
+// fails there would time its failure path, so it is reported instead.
 void BM_RunEntry(benchmark::State& state, std::string_view code) {
     const WorkingValues example = testing::WorkedExample();
-    try {
+    {
         WorkingValues values = example;
         ResultPanel panel;
         if (RunEntry(code, values, panel).has_value()) {
             state.SkipWithError("the entry fails on the worked example");
             return;
         }
-    } catch (const std::logic_error& notBuilt) {
-        state.SkipWithError(notBuilt.what());
-        return;
     }
     for (auto _ : state) {
         WorkingValues values = example;
