@@ -1,0 +1,81 @@
+// What a calculate command costs once the inputs are read: the catalogue entry
+// with its evaluators and result texts, and the number texts on their own.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/catalogue.h"
+#include "core/number_text.h"
+#include "core/result_panel.h"
+#include "core/working_values.h"
+#include "tests/core/values_fixture.h"
+
+namespace velmora {
+namespace {
+
+// Values across the range a result row shows: plain, small, and both
+// scientific ends, so the timing covers every branch of the formatting.
+constexpr std::array kSingles{456.4355F, 342.3266F, 0.000012F, 3.423266E+08F, 1.0F};
+constexpr std::array kDoubles{456.435464587638, 342.326598440729, 0.0000125, 3.42326598440729E+20,
+                              10.0};
+constexpr std::array<std::string_view, 5> kTypedTexts{"10", "0.3", "200000", ".5", "1..2"};
+
+template <typename Values, typename Format>
+void FormatEach(benchmark::State& state, const Values& values, Format format) {
+    for (auto _ : state) {
+        for (const auto value : values) {
+            benchmark::DoNotOptimize(format(value));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+}
+
+void BM_FormatSingle(benchmark::State& state) {
+    FormatEach(state, kSingles, FormatSingle);
+}
+void BM_FormatDouble(benchmark::State& state) {
+    FormatEach(state, kDoubles, FormatDouble);
+}
+void BM_ReadNumber(benchmark::State& state) {
+    FormatEach(state, kTypedTexts, ReadNumber);
+}
+
+BENCHMARK(BM_FormatSingle);
+BENCHMARK(BM_FormatDouble);
+BENCHMARK(BM_ReadNumber);
+
+// One code of each family on the worked example, from a fresh copy of the
+// values each time as a calculate command would leave them. An entry that
+// fails there would time its failure path, so it is reported instead.
+void BM_RunEntry(benchmark::State& state, std::string_view code) {
+    const WorkingValues example = testing::WorkedExample();
+    {
+        WorkingValues values = example;
+        ResultPanel panel;
+        if (RunEntry(code, values, panel).has_value()) {
+            state.SkipWithError("the entry fails on the worked example");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        WorkingValues values = example;
+        ResultPanel panel;
+        benchmark::DoNotOptimize(RunEntry(code, values, panel));
+        benchmark::DoNotOptimize(panel);
+    }
+}
+
+BENCHMARK_CAPTURE(BM_RunEntry, direct_12, "12");
+BENCHMARK_CAPTURE(BM_RunEntry, direct_3, "3");
+BENCHMARK_CAPTURE(BM_RunEntry, direct_25, "25");
+BENCHMARK_CAPTURE(BM_RunEntry, reference_13, "13");
+BENCHMARK_CAPTURE(BM_RunEntry, grouped_term_134, "134");
+BENCHMARK_CAPTURE(BM_RunEntry, formula_pair_34, "34");
+
+}  // namespace
+}  // namespace velmora
+
+BENCHMARK_MAIN();
