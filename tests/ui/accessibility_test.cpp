@@ -8,8 +8,10 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <array>
@@ -25,6 +27,10 @@ namespace velmora::testing {
 namespace {
 
 class AccessibilityTest : public WindowFixture {};
+
+// The typical run's inputs but Dm, which some cases calculate.
+const std::vector<std::pair<int, const char*>> kTypicalInputs{{3, "10"}, {4, "0.3"}, {6, "6"},
+                                                              {7, "10"}, {8, "5"},   {9, "200000"}};
 
 // As a reader hears it, through the accessibility layer, not the widget property.
 std::string DescriptionOf(QWidget& control) {
@@ -98,6 +104,32 @@ TEST_F(AccessibilityTest, NamesSayTheQuantityAndThePanel) {
     }
 }
 
+// A reader's "toggle" on a unit option goes through the window as a click does:
+// the group keeps one choice and the calculation uses it.
+TEST_F(AccessibilityTest, AReaderChoosesAUnitAsAClickWould) {
+    QAccessibleInterface* kgf = QAccessible::queryAccessibleInterface(&Find("opt1_1_1"));
+    ASSERT_NE(kgf, nullptr);
+    ASSERT_NE(kgf->actionInterface(), nullptr);
+    EXPECT_TRUE(kgf->state().checkable);
+    EXPECT_FALSE(kgf->state().checked);
+    kgf->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(kgf->state().checked);
+    EXPECT_FALSE(Find<QRadioButton>("opt1_1_0").isChecked());
+
+    for (const auto& [number, text] : kTypicalInputs) {
+        QTest::keyClicks(&Box(number), QString::fromLatin1(text));
+    }
+    QTest::keyClicks(&Box(5), QStringLiteral("50"));
+    Find<QPushButton>("cmd2_1").click();
+    EXPECT_EQ(Text(Find<QLabel>("lbl3_2")), "kgf");
+
+    // A disabled option offers nothing to do.
+    QAccessibleInterface* disabled = QAccessible::queryAccessibleInterface(&Find("opt1_3_0"));
+    ASSERT_NE(disabled, nullptr);
+    EXPECT_FALSE(disabled->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::toggleAction()));
+}
+
 // One calculation, from the start-up selection changed by a few clicks.
 struct ResultCase {
     const char* name;
@@ -114,35 +146,35 @@ void PrintTo(const ResultCase& c, std::ostream* out) {
 class ResultBoxAccessTest : public WindowFixture,
                             public ::testing::WithParamInterface<ResultCase> {};
 
-const std::vector<std::pair<int, const char*>> kTypicalInputs{{3, "10"}, {4, "0.3"}, {6, "6"},
-                                                              {7, "10"}, {8, "5"},   {9, "200000"}};
-
 std::vector<std::pair<int, const char*>> TypicalWith(
     std::vector<std::pair<int, const char*>> more) {
     more.insert(more.end(), kTypicalInputs.begin(), kTypicalInputs.end());
     return more;
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, ResultBoxAccessTest,
-                         ::testing::Values(ResultCase{"TwoRows",
-                                                      {},
-                                                      TypicalWith({{5, "50"}}),
-                                                      {"P = N", "σ = Pa"},
-                                                      {"txt3_1", "txt3_2", "opt1_1_0"}},
-                                           // The second row is hidden, and Tab passes over it.
-                                           ResultCase{"FirstRowOnly",
-                                                      {"chk1_2"},
-                                                      TypicalWith({{2, "1"}, {5, "50"}}),
-                                                      {"P = N", "この行は表示されていません"},
-                                                      {"txt3_1", "opt1_1_0"}},
-                                           // Blanks that pad a unit text for the eye are not read.
-                                           ResultCase{"PaddedUnits",
-                                                      {"chk1_1", "chk1_5"},
-                                                      TypicalWith({{1, "456.4355"}}),
-                                                      {"Dm = mm (P)", "σ = Pa"},
-                                                      {"txt3_1", "txt3_2", "opt1_2_0"}}),
+const ResultCase kResultCases[] = {
+    {"TwoRows",
+     {},
+     TypicalWith({{5, "50"}}),
+     {"P = N", "σ = Pa"},
+     {"txt3_1", "txt3_2", "opt1_1_0"}},
+    // The second row is hidden, and Tab passes over it.
+    {"FirstRowOnly",
+     {"chk1_2"},
+     TypicalWith({{2, "1"}, {5, "50"}}),
+     {"P = N", "この行は表示されていません"},
+     {"txt3_1", "opt1_1_0"}},
+    // Blanks that pad a unit text for the eye are not read.
+    {"PaddedUnits",
+     {"chk1_1", "chk1_5"},
+     TypicalWith({{1, "456.4355"}}),
+     {"Dm = mm (P)", "σ = Pa"},
+     {"txt3_1", "txt3_2", "opt1_2_0"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ResultBoxAccessTest, ::testing::ValuesIn(kResultCases),
                          [](const ::testing::TestParamInfo<ResultCase>& param) {
-                             return param.param.name;
+                             return std::string(param.param.name);
                          });
 
 TEST_P(ResultBoxAccessTest, BoxesSayWhatTheyShowAndAreTabStops) {
