@@ -44,8 +44,9 @@ QString Utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Names and descriptions are plain properties until a screen reader asks for
-// them; setting them creates no accessibility objects.
+// What a screen reader says for a control. Qt builds a control's accessible
+// object on the first change of its name, reader or not, just as a caption does;
+// for a control that already has a caption this costs nothing more.
 void Describe(QWidget& widget, const std::string& name, const std::string& description) {
     widget.setAccessibleName(QString::fromStdString(name));
     widget.setAccessibleDescription(QString::fromStdString(description));
