@@ -53,11 +53,12 @@ std::string InputBoxName(Quantity q) {
 
 std::string InputBoxDescription(Quantity q) {
     if (const std::optional<int> group = UnitGroupOf(q)) {
-        const layout::UnitGroupSpec& spec = layout::kInputGroups[static_cast<std::size_t>(*group)];
+        const layout::UnitGroupSpec& choices =
+            layout::kInputGroups[static_cast<std::size_t>(*group)];
         std::string units;
-        for (int item = 0; item < spec.itemCount; ++item) {
+        for (int item = 0; item < choices.itemCount; ++item) {
             units += item == 0 ? "" : ", ";
-            units += spec.captions[static_cast<std::size_t>(item)];
+            units += choices.captions[static_cast<std::size_t>(item)];
         }
         return "数値 (単位は " + units + " から選択)";
     }
