@@ -99,6 +99,8 @@ void RunAboutWindow(QWidget* parent) {
     icon->setGeometry(kIconTwips);
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(look::ProgramIcon().pixmap(QSize(kIconPixels, kIconPixels)));
+    // A picture has no text of its own for a reader to fall back on.
+    icon->setAccessibleName(QStringLiteral("Velmora のアイコン"));
 
     for (const AboutLabel& row : kLabels) {
         auto* label = new QLabel(row.text.toString(), &window);
@@ -111,6 +113,7 @@ void RunAboutWindow(QWidget* parent) {
     // Enter presses the default button and Escape rejects a plain dialog, so
     // both close the window just as a click on OK does.
     QPushButton* ok = AddClosingButton(window, u"cmdOK", u"OK", kOkTwips, true);
+    ok->setAccessibleDescription(QStringLiteral("バージョン情報を閉じます"));
     ok->setFocus();
     window.exec();
 }

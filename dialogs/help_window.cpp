@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QPushButton>
 #include <QString>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -70,11 +71,16 @@ void RunHelpWindow(QWidget* parent, const HelpPage& page) {
     text->setTabChangesFocus(true);
     text->setAcceptRichText(false);
     text->setPlainText(HelpText(page));
+    // Named after the window ("計算式についての説明"), as a reader announces a box
+    // by its name before its text; the description warns that edits are not kept.
+    text->setAccessibleName(page.caption.trimmed().toString() + QStringLiteral("の説明"));
+    text->setAccessibleDescription(QStringLiteral("編集できますが、閉じると元の文に戻ります"));
     SpaceLinesOneEmApart(*text);
     text->moveCursor(QTextCursor::Start);
 
     // Enter belongs to the text box, where it starts a new line.
-    AddClosingButton(window, u"cmd1", u"閉じる", kCloseTwips, false);
+    AddClosingButton(window, u"cmd1", u"閉じる", kCloseTwips, false)
+        ->setAccessibleDescription(QStringLiteral("このウィンドウを閉じます"));
 
     text->setFocus();
     window.exec();

@@ -2,6 +2,7 @@
 # Takes a screenshot of the main window after the typical run: p = 10, t = 0.3,
 # Dm = 50, h = 6, N = 10, δ = 5, E = 200000 N/mm^2 typed by real key presses,
 # then Enter. Usage: tools/screenshot.sh PATH/TO/velmora OUTPUT.png
+# QT_SCALE_FACTOR=2 in the environment shows it as on a high-density screen.
 # Needs Xvfb, xdotool, xdpyinfo (x11-utils) and import (imagemagick).
 set -eu
 
@@ -28,7 +29,8 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Room for the window at twice its size and more; only the window is photographed.
+Xvfb "$DISPLAY" -screen 0 2560x2048x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 tries=0
 until xdpyinfo >/dev/null 2>&1; do
@@ -52,5 +54,5 @@ for value in 10 0.3 50 6 10 5 200000; do
 done
 xdotool key Return
 sleep 1
-import -window root "$output"
+import -window "$window" "$output"
 echo "saved $output"

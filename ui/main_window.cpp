@@ -26,10 +26,12 @@
 #include <vector>
 
 #include "dialogs/dialogs.h"
+#include "ui/accessible_texts.h"
 #include "ui/input_filter.h"
 #include "ui/look/twips.h"
 #include "ui/look/window_look.h"
 #include "ui/qt_messages.h"
+#include "ui/unit_option.h"
 #include "ui/window_layout.h"
 #include "ui/window_model.h"
 
@@ -40,6 +42,14 @@ using layout::Twips;
 
 QString Utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// What a screen reader says for a control. Qt builds a control's accessible
+// object on the first change of its name, reader or not, just as a caption does;
+// for a control that already has a caption this costs nothing more.
+void Describe(QWidget& widget, const std::string& name, const std::string& description) {
+    widget.setAccessibleName(QString::fromStdString(name));
+    widget.setAccessibleDescription(QString::fromStdString(description));
 }
 
 QString NumberedName(const char* prefix, int number) {
@@ -69,15 +79,23 @@ struct ButtonSpec {
     int panel;  // 0 selection, 1 input, 2 result
     Twips place;
     Command command;
+    // Three buttons read "クリア"; a listener learns here which panel each clears.
+    const char* description;
 };
 
 // In Tab order.
+// clang-format off
 constexpr std::array kButtons{
-    ButtonSpec{"cmd2_1", "入力終了", 1, {2760, 4800, 975, 255}, Command::Calculate},
-    ButtonSpec{"cmd1_2", "クリア", 0, {2280, 4800, 735, 255}, Command::ClearSelection},
-    ButtonSpec{"cmd2_2", "クリア", 1, {1920, 4800, 735, 255}, Command::ClearInputs},
-    ButtonSpec{"cmd3_2", "クリア", 2, {6240, 960, 735, 255}, Command::ClearResults},
+    ButtonSpec{"cmd2_1", "入力終了", 1, {2760, 4800, 975, 255}, Command::Calculate,
+               "入力値から計算し、計算結果に表示します"},
+    ButtonSpec{"cmd1_2", "クリア", 0, {2280, 4800, 735, 255}, Command::ClearSelection,
+               "算出アイテムの選択と単位を既定に戻し、入力値を消去します"},
+    ButtonSpec{"cmd2_2", "クリア", 1, {1920, 4800, 735, 255}, Command::ClearInputs,
+               "入力値をすべて消去します"},
+    ButtonSpec{"cmd3_2", "クリア", 2, {6240, 960, 735, 255}, Command::ClearResults,
+               "計算結果を消去します"},
 };
+// clang-format on
 
 struct MenuEntry {
     const char* name;
@@ -222,6 +240,7 @@ MainWindow::MainWindow(std::unique_ptr<Messages> messages, QWidget* parent)
       messages_(messages ? std::move(messages) : std::make_unique<QtMessages>(this)),
       refreshFirst_(std::make_unique<RefreshFirst>(*messages_, [this] { Refresh(); })),
       model_(std::make_unique<WindowModel>(*refreshFirst_)) {
+    InstallUnitOptionAccessibility();
     setObjectName(QStringLiteral("frm1"));
     setWindowTitle(QStringLiteral(" Velmora."));
     const QSize client = look::SizeFromTwips(layout::kClientWidth, layout::kClientHeight);
@@ -270,6 +289,8 @@ void MainWindow::BuildSelectionPanel(QGroupBox& frame) {
         const layout::QuantityRow& row = layout::kQuantityRows[static_cast<std::size_t>(i)];
         auto* box = Place<QCheckBox>(frame, NumberedName("chk1_", i + 1), row.checkBox);
         box->setText(Utf8(info.caption));
+        Describe(*box, accessible::SelectionBoxName(info.quantity),
+                 accessible::SelectionBoxDescription());
         // The box lies in front of the unit frame that starts under its lower edge.
         box->raise();
         connect(box, &QCheckBox::clicked, this, [this, q = info.quantity](bool ticked) {
@@ -287,11 +308,15 @@ void MainWindow::BuildInputPanel(QGroupBox& frame) {
     for (int i = 0; i < kQuantityCount; ++i) {
         const QuantityInfo& info = kQuantities[static_cast<std::size_t>(i)];
         const layout::QuantityRow& row = layout::kQuantityRows[static_cast<std::size_t>(i)];
-        PlaceLabel(frame, NumberedName("lbl2_", i + 1), row.nameLabel, Utf8(info.name));
+        QLabel* name =
+            PlaceLabel(frame, NumberedName("lbl2_", i + 1), row.nameLabel, Utf8(info.name));
         auto* box = Place<QLineEdit>(
             frame, NumberedName("txt2_", i + 1),
             {layout::kInputBoxLeft, row.rowTop, layout::kInputBoxWidth, layout::kInputBoxHeight});
         box->setAlignment(Qt::AlignRight);
+        name->setBuddy(box);
+        Describe(*box, accessible::InputBoxName(info.quantity),
+                 accessible::InputBoxDescription(info.quantity));
         box->installEventFilter(filter);
         box->setValidator(validator);
         // The box covers the top edge of its unit frame, the caption "Frame1" included.
@@ -318,15 +343,18 @@ void MainWindow::BuildUnitGroups(QGroupBox& panel, bool output) {
                                : Place<CoveredCaptionFrame>(panel, frameName, spec.frame);
         frame->setTitle(Utf8(spec.frameCaption));
         const Quantity q = QuantityOfUnitGroup(g);
+        const auto side = output ? accessible::UnitSide::Output : accessible::UnitSide::Input;
+        // Read in place of the caption: fra2_1's "Frame1" is hidden from the eye too.
+        frame->setAccessibleName(QString::fromStdString(accessible::UnitGroupName(q, side)));
         for (int item = 0; item < spec.itemCount; ++item) {
             const auto slot = static_cast<std::size_t>(item);
-            auto* button = Place<QRadioButton>(
+            auto* button = Place<UnitOption>(
                 *frame,
                 QString::fromLatin1(spec.groupName) + QStringLiteral("_") + QString::number(item),
                 spec.items[slot]);
             button->setText(Utf8(spec.captions[slot]));
-            // The model keeps one choice per group and allows none at all.
-            button->setAutoExclusive(false);
+            Describe(*button, accessible::UnitItemName(q, side, spec.captions[slot]),
+                     accessible::UnitItemDescription(q, side));
             connect(button, &QRadioButton::clicked, this, [this, q, item, output] {
                 if (output) {
                     model_->ChooseOutputUnit(q, item);
@@ -351,6 +379,7 @@ void MainWindow::BuildResultPanel(QGroupBox& frame) {
         auto* box = Place<QLineEdit>(frame, NumberedName("txt3_", i + 1),
                                      layout::kResultBoxes[static_cast<std::size_t>(i)]);
         box->setAlignment(Qt::AlignRight);
+        box->setAccessibleName(QString::fromStdString(accessible::ResultBoxName(i + 1)));
         connect(box, &QLineEdit::textEdited, this, [this, i](const QString& text) {
             model_->SetResultText(i + 1, text.toStdString());
         });
@@ -365,6 +394,7 @@ void MainWindow::BuildCommandButtons(QGroupBox& selection, QGroupBox& input, QGr
         auto* button = Place<QPushButton>(*panels[static_cast<std::size_t>(spec.panel)],
                                           QString::fromLatin1(spec.name), spec.place);
         button->setText(Utf8(spec.caption));
+        Describe(*button, spec.caption, spec.description);
         connect(button, &QPushButton::clicked, this,
                 [this, command = spec.command] { Run(command); });
         commandButtons_[i] = button;
@@ -512,6 +542,13 @@ void MainWindow::Refresh() {
         box.setEnabled(model.enabled);
         SetBackground(box, model.background, face, field);
         box.setVisible(model.visible);
+        // The description follows the item and unit beside the box, so a reader
+        // hears what the number is of.
+        const QString description = QString::fromStdString(
+            accessible::ResultBoxDescription(results, static_cast<int>(i) + 1));
+        if (box.accessibleDescription() != description) {
+            box.setAccessibleDescription(description);
+        }
     }
 }
 
