@@ -3,8 +3,9 @@
 // Yes/No answers. After every event the window's rules must hold; a failing
 // seed is shrunk to the shortest event list that still fails, and printed.
 //
-// VELMORA_SOAK_SEEDS=N runs N seeds instead of the few that keep CI quick, and
-// VELMORA_SOAK_FIRST_SEED=S starts at seed S (to replay one or go on elsewhere).
+// VELMORA_SOAK_SEEDS=N runs N seeds in all (shared among the blocks) instead of
+// the 8000 that keep CI quick, and VELMORA_SOAK_FIRST_SEED=S starts at seed S
+// (to replay a reported seed, or to go on where an earlier soak stopped).
 
 #include <gtest/gtest.h>
 
@@ -327,11 +328,17 @@ std::uint32_t FromEnvironment(const char* name, std::uint32_t fallback) {
 }
 
 constexpr std::size_t kEventsPerSeed = 400;
-constexpr std::uint32_t kCiSeeds = 8000;
+// Seeds for the normal run, split into blocks that ctest runs side by side.
+constexpr std::uint32_t kSeedsPerBlock = 2000;
+constexpr int kBlocks = 4;
 
-TEST(RandomUseTest, EveryEventLeavesTheWindowInAStateItsRulesAllow) {
-    const std::uint32_t first = FromEnvironment("VELMORA_SOAK_FIRST_SEED", 1);
-    const std::uint32_t seeds = FromEnvironment("VELMORA_SOAK_SEEDS", kCiSeeds);
+class RandomUseTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(RandomUseTest, EveryEventLeavesTheWindowInAStateItsRulesAllow) {
+    const std::uint32_t seeds =
+        FromEnvironment("VELMORA_SOAK_SEEDS", kSeedsPerBlock * kBlocks) / kBlocks;
+    const std::uint32_t first = FromEnvironment("VELMORA_SOAK_FIRST_SEED", 1) +
+                                static_cast<std::uint32_t>(GetParam()) * seeds;
     const auto start = std::chrono::steady_clock::now();
     std::size_t events = 0;
     std::uint32_t seedsRun = 0;
@@ -371,7 +378,9 @@ TEST(RandomUseTest, EveryEventLeavesTheWindowInAStateItsRulesAllow) {
         << "the events never reach a result; the run proves little";
 }
 
-TEST(RandomUseTest, ShrinkingKeepsOnlyTheEventsThatMatter) {
+INSTANTIATE_TEST_SUITE_P(SeedBlocks, RandomUseTest, ::testing::Range(0, kBlocks));
+
+TEST(ShrinkTest, KeepsOnlyTheEventsThatMatter) {
     std::vector<Event> events = RandomEvents(7, 200);
     Event tick;
     tick.action = Action::Toggle;
