@@ -156,6 +156,8 @@ std::string BrokenUnitGroups(const QuantityInfo& info, const ui::WindowState& st
     return {};
 }
 
+constexpr std::size_t kLongestMessage = 400;
+
 bool IsLastQuestionDeclined(const std::vector<ShownMessage>& shown) {
     return !shown.empty() && shown.back().kind == MessageKind::Question && !shown.back().answer;
 }
@@ -264,6 +266,10 @@ std::string BrokenCalculation(const std::vector<ShownMessage>& shown,
     }
     if (last == MessageKind::Failure) {
         outcome = Outcome::Failure;
+        // A few lines a message box can show whole, however long the typed text.
+        if (shown.back().text.size() > kLongestMessage) {
+            return "failure message of " + std::to_string(shown.back().text.size()) + " bytes";
+        }
         // Hidden row captions may keep their words; nothing may be shown.
         return LookOf(panel) == AllLooks().front() ? std::string{}
                                                    : "a failure left results on the panel";
