@@ -49,14 +49,14 @@ std::vector<std::string> LongTexts() {
     }
     mixed.resize(10000);
     return {
-        std::string(300, '7'),                     // large but finite
-        "0." + std::string(299, '0') + "1",        // 1E-300
-        "0." + std::string(400, '0') + "1",        // below every double
-        std::string(400, '9'),                     // beyond every double
-        "1" + std::string(399, '0') + ".5",        // beyond, with a fraction
-        std::string(10000, '3'),                   // ten thousand digits
-        "1." + std::string(9998, '0'),             // ten thousand characters, one point
-        mixed,                                     // ten thousand, many points
+        std::string(300, '7'),               // large but finite
+        "0." + std::string(299, '0') + "1",  // 1E-300
+        "0." + std::string(400, '0') + "1",  // below every double
+        std::string(400, '9'),               // beyond every double
+        "1" + std::string(399, '0') + ".5",  // beyond, with a fraction
+        std::string(10000, '3'),             // ten thousand digits
+        "1." + std::string(9998, '0'),       // ten thousand characters, one point
+        mixed,                               // ten thousand, many points
         std::string(10000, '.'),
         std::string(10000, '0'),
     };
@@ -77,8 +77,7 @@ constexpr std::array<const char*, kQuantityCount> kSoundTexts{
     "456.4355", "342.3266", "10", "0.3", "50", "6", "10", "5", "200000"};
 
 std::string Shortened(const std::string& text) {
-    return text.size() <= 24 ? text
-                             : text.substr(0, 12) + "…(" + std::to_string(text.size()) + ")";
+    return text.size() <= 24 ? text : text.substr(0, 12) + "…(" + std::to_string(text.size()) + ")";
 }
 
 struct Tally {
@@ -149,7 +148,8 @@ TEST_P(BadInputTest, EveryCommandEndsInADefinedOutcome) {
             // Each unit in turn, so that the factors meet huge and tiny texts too.
             if (info.units != UnitFamily::None) {
                 const ui::OptionGroup& units = model.State().InputUnits(q);
-                model.ChooseInputUnit(q, static_cast<int>(i % static_cast<std::size_t>(units.Count())));
+                model.ChooseInputUnit(
+                    q, static_cast<int>(i % static_cast<std::size_t>(units.Count())));
             }
             TryText(q, texts[i], i % 2 == 0, tally);
             FillSoundValues();  // a Yes may have turned another box into "0"

@@ -35,16 +35,16 @@ namespace velmora::testing {
 namespace {
 
 enum class Action : std::uint8_t {
-    Toggle,          // a click on a selection box
-    ChooseOutput,    // a click on an output unit item
-    ChooseInput,     // a click on an input unit item
-    Type,            // one key in an input box, at a caret position
-    Paste,           // text inserted at a caret position
-    Replace,         // the whole text selected and pasted over
+    Toggle,        // a click on a selection box
+    ChooseOutput,  // a click on an output unit item
+    ChooseInput,   // a click on an input unit item
+    Type,          // one key in an input box, at a caret position
+    Paste,         // text inserted at a caret position
+    Replace,       // the whole text selected and pasted over
     ClearInputs,
     ClearResults,
     ClearSelection,
-    Calculate,       // with the answers to its questions
+    Calculate,  // with the answers to its questions
 };
 
 struct Event {
@@ -104,15 +104,37 @@ std::string Describe(const Event& event) {
 }
 
 // Keys a user may hit: the filter's own, backspace, and what it must keep out.
-constexpr std::array<char32_t, 27> kKeys{
-    U'0', U'1', U'2', U'3', U'4', U'5', U'6', U'7', U'8', U'9', U'.', U'.', U'0', U'\b',
-    U'\b', U'-', U'+', U'e', U'E', U',', U' ', U'a', U'\t', U'\r', U'\0', U'．', U'５'};
+constexpr std::array<char32_t, 27> kKeys{U'0', U'1', U'2', U'3', U'4',  U'5',  U'6',  U'7',  U'8',
+                                         U'9', U'.', U'.', U'0', U'\b', U'\b', U'-',  U'+',  U'e',
+                                         U'E', U',', U' ', U'a', U'\t', U'\r', U'\0', U'．', U'５'};
 
 const std::vector<std::string>& PastedTexts() {
-    static const std::vector<std::string> texts{
-        "10", "0.3", "50", "6", "5", "200000", "456.4355", "342.3266", "0", "00", "0.0", ".",
-        ".5", "1..2", "12.", "1e-5", "-5", "0,3", " 3", "１２", "", std::string(300, '7'),
-        std::string(400, '9'), "0." + std::string(400, '0') + "1", "9.8", "1000000"};
+    static const std::vector<std::string> texts{"10",
+                                                "0.3",
+                                                "50",
+                                                "6",
+                                                "5",
+                                                "200000",
+                                                "456.4355",
+                                                "342.3266",
+                                                "0",
+                                                "00",
+                                                "0.0",
+                                                ".",
+                                                ".5",
+                                                "1..2",
+                                                "12.",
+                                                "1e-5",
+                                                "-5",
+                                                "0,3",
+                                                " 3",
+                                                "１２",
+                                                "",
+                                                std::string(300, '7'),
+                                                std::string(400, '9'),
+                                                "0." + std::string(400, '0') + "1",
+                                                "9.8",
+                                                "1000000"};
     return texts;
 }
 
@@ -145,9 +167,9 @@ Event RandomEvent(std::mt19937& random) {
             break;
         case Action::Replace:
             // Mostly a sound value for the box, as a user filling in the panel would.
-            event.text = pick(10) < 7 ? kSoundTexts[static_cast<std::size_t>(
-                                            IndexOf(event.quantity))]
-                                      : PastedTexts()[pick(PastedTexts().size())];
+            event.text = pick(10) < 7
+                             ? kSoundTexts[static_cast<std::size_t>(IndexOf(event.quantity))]
+                             : PastedTexts()[pick(PastedTexts().size())];
             break;
         case Action::Calculate:
             event.answers = static_cast<std::uint32_t>(random());
@@ -355,10 +377,11 @@ TEST_P(RandomUseTest, EveryEventLeavesTheWindowInAStateItsRulesAllow) {
         if (report.fault.empty()) {
             continue;
         }
-        const std::vector<Event> upToFault(sequence.begin(),
-                                           sequence.begin() + static_cast<long>(report.faultAt) + 1);
-        const std::vector<Event> shortest = Shrink(
-            upToFault, [](const std::vector<Event>& some) { return !RunEvents(some).fault.empty(); });
+        const std::vector<Event> upToFault(
+            sequence.begin(), sequence.begin() + static_cast<long>(report.faultAt) + 1);
+        const std::vector<Event> shortest = Shrink(upToFault, [](const std::vector<Event>& some) {
+            return !RunEvents(some).fault.empty();
+        });
         std::string lines;
         for (const Event& event : shortest) {
             lines += "\n  " + Describe(event);
@@ -391,9 +414,9 @@ TEST(ShrinkTest, KeepsOnlyTheEventsThatMatter) {
         const auto click = std::ranges::find_if(some, [](const Event& e) {
             return e.action == Action::Toggle && e.quantity == Quantity::Height;
         });
-        return click != some.end() &&
-               std::any_of(click, some.end(),
-                           [](const Event& e) { return e.action == Action::Calculate; });
+        return click != some.end() && std::any_of(click, some.end(), [](const Event& e) {
+                   return e.action == Action::Calculate;
+               });
     };
     ASSERT_TRUE(fails(events));
     const std::vector<Event> shortest = Shrink(events, fails);

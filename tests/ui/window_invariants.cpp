@@ -241,9 +241,8 @@ MessageKind KindOf(std::string_view title, std::string_view text, bool isQuestio
     return MessageKind::Unexpected;
 }
 
-std::string BrokenCalculation(const std::vector<ShownMessage>& shown,
-                              const ResultPanel& before, const ui::WindowModel& after,
-                              Outcome& outcome) {
+std::string BrokenCalculation(const std::vector<ShownMessage>& shown, const ResultPanel& before,
+                              const ui::WindowModel& after, Outcome& outcome) {
     // Questions answered Yes, then at most one message that ends the command.
     for (std::size_t i = 0; i + 1 < shown.size(); ++i) {
         if (shown[i].kind != MessageKind::Question || !shown[i].answer) {

@@ -52,8 +52,7 @@ enum class Outcome : std::uint8_t { Result, DeclinedQuestion, UnknownCode, Failu
 // Judges a calculate command from the messages it showed and the panel before and
 // after. Sets `outcome` and returns an empty text when the command ended in exactly
 // one of the outcomes, with the panel as that outcome leaves it.
-std::string BrokenCalculation(const std::vector<ShownMessage>& shown,
-                              const ResultPanel& before, const ui::WindowModel& after,
-                              Outcome& outcome);
+std::string BrokenCalculation(const std::vector<ShownMessage>& shown, const ResultPanel& before,
+                              const ui::WindowModel& after, Outcome& outcome);
 
 }  // namespace velmora::testing
