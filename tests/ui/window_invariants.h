@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/result_panel.h"
+#include "tests/core/panel_rules.h"
 
 namespace velmora::ui {
 class WindowModel;
@@ -21,13 +22,6 @@ namespace velmora::testing {
 // The selection count, the tick and untick look of every box and unit group,
 // the hidden unit words, the arithmetic code and the result panel.
 std::string BrokenWindowRule(const ui::WindowModel& model);
-
-// Whether the panel is in a state its layouts produce, with every shown value a
-// number in a form the panel may show and no label showing "nan" or "inf".
-std::string BrokenPanelRule(const ResultPanel& panel);
-
-// A filled panel: rows and note lines of some layout, all written.
-bool IsFilledPanel(const ResultPanel& panel);
 
 // How a message the window shows is meant, judged from its title and text.
 enum class MessageKind : std::uint8_t {
