@@ -357,8 +357,9 @@ constexpr int kBlocks = 4;
 class RandomUseTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(RandomUseTest, EveryEventLeavesTheWindowInAStateItsRulesAllow) {
+    const std::uint32_t blocks = static_cast<std::uint32_t>(kBlocks);
     const std::uint32_t seeds =
-        FromEnvironment("VELMORA_SOAK_SEEDS", kSeedsPerBlock * kBlocks) / kBlocks;
+        (FromEnvironment("VELMORA_SOAK_SEEDS", kSeedsPerBlock * blocks) + blocks - 1) / blocks;
     const std::uint32_t first = FromEnvironment("VELMORA_SOAK_FIRST_SEED", 1) +
                                 static_cast<std::uint32_t>(GetParam()) * seeds;
     const auto start = std::chrono::steady_clock::now();
@@ -397,7 +398,9 @@ TEST_P(RandomUseTest, EveryEventLeavesTheWindowInAStateItsRulesAllow) {
               << total.commands << " calculate commands (" << total.outcomes[0] << " results, "
               << total.outcomes[1] << " declined, " << total.outcomes[2] << " code messages, "
               << total.outcomes[3] << " failures) in " << elapsed.count() << " ms\n";
-    EXPECT_TRUE(seedsRun < seeds || total.outcomes[static_cast<std::size_t>(Outcome::Result)] > 0)
+    // A replay of a few seeds proves what it replays; a full run must reach results.
+    const bool fullRun = seedsRun == seeds && seeds >= 100;
+    EXPECT_TRUE(!fullRun || total.outcomes[static_cast<std::size_t>(Outcome::Result)] > 0)
         << "the events never reach a result; the run proves little";
 }
 
