@@ -1,42 +1,22 @@
-// Any inputs to any catalogue entry end in a filled panel that shows only finite
-// numbers, or in a failure that leaves the panel and the record untouched.
+// Any inputs to any catalogue entry end in a panel filled in its entry's layout
+// that shows only finite numbers in the panel's forms, or in a failure that
+// leaves the panel and the record untouched.
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "core/catalogue.h"
-#include "core/number_text.h"
 #include "core/result_panel.h"
 #include "fuzz/fuzz_input.h"
-#include "tests/core/shown_number.h"
-
-namespace {
-
-bool ShowsOnlyFiniteNumbers(const velmora::ResultPanel& panel) {
-    for (const auto& box : panel.boxes) {
-        if (box.visible && !velmora::testing::IsShownNumberText(box.text, 15)) {
-            return false;
-        }
-    }
-    for (const auto& label : panel.labels) {
-        for (const char* bad : {"inf", "nan", "INF", "NAN"}) {
-            if (label.caption.find(bad) != std::string::npos) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-}  // namespace
+#include "tests/core/panel_rules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto fields = velmora::fuzz::Fields(data, size);
     const auto codes = velmora::AllCodes();
-    const std::size_t pick = fields.front().empty()
-                                 ? 0
-                                 : static_cast<unsigned char>(fields.front().front()) % codes.size();
+    const std::size_t pick =
+        fields.front().empty() ? 0
+                               : static_cast<unsigned char>(fields.front().front()) % codes.size();
     const std::string_view code = codes[pick];
 
     velmora::WorkingValues values = velmora::fuzz::ValuesFrom(fields);
@@ -49,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!(panel == before) || values.ResultCell(code) != cellBefore) {
             std::abort();  // a failure must change nothing
         }
-    } else if (!ShowsOnlyFiniteNumbers(panel)) {
+    } else if (!velmora::testing::BrokenPanelRule(panel).empty() ||
+               !velmora::testing::IsInLayout(panel, velmora::FindEntry(code)->layout)) {
         std::abort();
     }
     return 0;

@@ -19,6 +19,11 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 
 for locale in de_DE.UTF-8 ja_JP.UTF-8; do
     echo "== Tests under LC_ALL=$locale"
+    # A locale that is not generated falls back to C without a word; that run would prove nothing.
+    if [[ -n "$(LC_ALL=$locale locale 2>&1 >/dev/null)" ]]; then
+        echo "locale $locale is not available" >&2
+        exit 1
+    fi
     LC_ALL=$locale ctest --test-dir build --output-on-failure -j "$jobs" | tail -n 3
 done
 
@@ -35,7 +40,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 
 echo "== Fuzzing for ${fuzz_seconds}s per target"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVELMORA_WITH_GUI=OFF -DBUILD_TESTING=OFF -DVELMORA_BUILD_FUZZ=ON >/dev/null
+    -DVELMORA_WITH_GUI=OFF -DBUILD_TESTING=OFF -DVELMORA_BUILD_BENCH=OFF -DVELMORA_BUILD_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j "$jobs"
 for target in number_reading catalogue; do
     work=$(mktemp -d)

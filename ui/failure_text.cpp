@@ -10,8 +10,23 @@ std::string Quoted(std::string_view text) {
     return "「" + std::string(text) + "」";
 }
 
+// A pasted text can run to thousands of characters, and a message box quoting
+// it whole would grow wider than the screen and push its button out of reach.
+// The start of the text and its length say enough to find it.
+std::string TypedTextShown(std::string_view text) {
+    constexpr std::size_t kShownCharacters = 20;
+    if (text.size() <= kShownCharacters + 4) {
+        return std::string(text);
+    }
+    std::size_t cut = kShownCharacters;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0U) == 0x80U) {
+        --cut;  // never split a UTF-8 character
+    }
+    return std::string(text.substr(0, cut)) + "…（" + std::to_string(text.size()) + " 文字）";
+}
+
 std::string BadInputText(const Failure& failure, std::string_view problem) {
-    return Quoted(Info(failure.quantity).name) + "の入力値" + Quoted(failure.text) +
+    return Quoted(Info(failure.quantity).name) + "の入力値" + Quoted(TypedTextShown(failure.text)) +
            std::string(problem) + '\r' + "数値を入力し直して下さい。";
 }
 
@@ -44,7 +59,8 @@ std::string FailureText(const Failure& failure, std::string_view code) {
         case FailureKind::NotANumber:
             return BadInputText(failure, "は数値として読めません。");
         case FailureKind::InputOutOfRange:
-            return BadInputText(failure, "は大きすぎて計算できません。");
+            // Beyond the largest double, or closer to zero than the smallest.
+            return BadInputText(failure, "は扱える数値の範囲を外れています。");
         case FailureKind::ZeroDivisor:
         case FailureKind::NotFinite:
         case FailureKind::BeyondSingle:

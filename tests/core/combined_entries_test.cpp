@@ -19,6 +19,7 @@
 #include "core/units.h"
 #include "core/working_values.h"
 #include "tests/core/values_fixture.h"
+#include "tests/core/shown_number.h"
 
 namespace velmora {
 namespace {
@@ -141,11 +142,11 @@ WorkingValues TypedValues(const WorkedCase& c) {
         switch (typed.quantity) {
             case Quantity::Load:
                 values[typed.quantity].input =
-                    ToWorkingUnit(std::stod(typed.text), c.typedLoadUnit);
+                    ToWorkingUnit(testing::NumberIn(typed.text), c.typedLoadUnit);
                 break;
             case Quantity::Stress:
             case Quantity::Modulus:
-                values[typed.quantity].input = std::stod(typed.text);
+                values[typed.quantity].input = testing::NumberIn(typed.text);
                 break;
             default:
                 values[typed.quantity].input = std::string(typed.text);
@@ -215,7 +216,7 @@ TEST(CombinedEntries, FormulaPairCellKeepsTheStressValue) {
 // The number of a reference line, between " = " and its unit text.
 double LineNumber(const std::string& line) {
     const std::size_t start = line.find(" = ") + 3;
-    return std::stod(line.substr(start, line.find(' ', start) - start));
+    return testing::NumberIn(line.substr(start, line.find(' ', start) - start));
 }
 
 TEST(CombinedEntries, ReferenceLinesFollowTheirOutputUnits) {

@@ -3,6 +3,7 @@
 #include "core/catalogue.h"
 #include "core/result_panel.h"
 #include "tests/core/values_fixture.h"
+#include "tests/core/shown_number.h"
 
 namespace velmora {
 namespace {
@@ -91,8 +92,8 @@ TEST(DirectSolutions, RoundTripOfEachSingleUnknown) {
         EXPECT_EQ(SecondRow(panel).item, c.item);
         EXPECT_EQ(SecondRow(panel).unit, c.stressUnit);
         // The stress formula's value is a double close to the typed one.
-        const double second = std::stod(SecondRow(panel).value);
-        const double first = std::stod(c.first);
+        const double second = testing::NumberIn(SecondRow(panel).value);
+        const double first = testing::NumberIn(c.first);
         EXPECT_NEAR(second, first, first * 1e-5);
     }
 }
@@ -103,7 +104,7 @@ TEST(DirectSolutions, ModulusInKilogramsConvertsBothRows) {
     const ResultPanel panel = Solve("9", values);
     ExpectRow(FirstRow(panel), "E =", "20400", "kgf/mm^2  (P)");
     EXPECT_EQ(SecondRow(panel).unit, "kgf/mm^2  (σ)");
-    EXPECT_NEAR(std::stod(SecondRow(panel).value), 20400.0, 0.1);
+    EXPECT_NEAR(testing::NumberIn(SecondRow(panel).value), 20400.0, 0.1);
     // The stored value is in the output unit afterwards.
     EXPECT_NEAR(*values[Quantity::Modulus].calc, 20400.0, 0.1);
 }
@@ -123,7 +124,7 @@ TEST(DirectSolutions, StressAndDiameterShowDoubleThenSingle) {
     EXPECT_EQ(FirstRow(panel).unit, " mm  (P)");
     // Fifteen significant digits in the first row, seven in the second.
     EXPECT_EQ(FirstRow(panel).value.size(), 16U) << FirstRow(panel).value;
-    EXPECT_NEAR(std::stod(FirstRow(panel).value), 50.0, 1e-4);
+    EXPECT_NEAR(testing::NumberIn(FirstRow(panel).value), 50.0, 1e-4);
     ExpectRow(SecondRow(panel), "σ =", "342.3266", " N/mm^2");
 }
 

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <random>
 #include <string>
 #include <string_view>
@@ -17,6 +16,7 @@
 #include "core/catalogue.h"
 #include "core/result_panel.h"
 #include "core/working_values.h"
+#include "tests/core/shown_number.h"
 
 namespace velmora {
 namespace {
@@ -150,11 +150,7 @@ std::vector<Statement> StatementsOf(Family family, const ResultPanel& panel) {
 }
 
 // A text the input filter lets through, and the number that it reads as.
-std::string PlainDecimal(double value) {
-    std::array<char, 32> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%.5f", value);
-    return buffer.data();
-}
+std::string PlainDecimal(double value) { return testing::FixedFiveDecimals(value); }
 
 class RandomBellows {
   public:
@@ -162,7 +158,7 @@ class RandomBellows {
     Bellows Next() {
         Bellows b;
         for (int i = 0; i < kQuantityCount; ++i) {
-            b.value[static_cast<std::size_t>(i)] = std::stod(PlainDecimal(Length()));
+            b.value[static_cast<std::size_t>(i)] = testing::NumberIn(PlainDecimal(Length()));
         }
         b[Quantity::Modulus] =
             std::exp(std::uniform_real_distribution(std::log(1e2), std::log(3e5))(engine_));
@@ -209,7 +205,7 @@ WorkingValues TypedFor(std::string_view code, const Bellows& bellows, RandomBell
                                       const Bellows& bellows) {
     for (const Statement& statement : StatementsOf(family, panel)) {
         const double expected = GroupValue(statement.group, bellows);
-        const double shown = std::stod(statement.number);
+        const double shown = testing::NumberIn(statement.number);
         if (!(std::fabs(shown - expected) <= std::fabs(expected) * 1e-6)) {
             return ::testing::AssertionFailure() << statement.group << " is shown as "
                                                  << statement.number << " but is " << expected;

@@ -3,6 +3,10 @@
 // Whether a text is a number in one of the forms the result panel may show:
 // a plain decimal ("456.4355") or a mantissa with an exponent ("3.423266E+08").
 
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
 #include <string_view>
 
 #include "core/number_text.h"
@@ -38,6 +42,23 @@ inline bool IsShownNumberText(std::string_view text, int maxDigits) {
     }
     return ReadNumber(exponent.substr(1)).status == ReadStatus::Ok &&
            exponent.find('.') == std::string_view::npos;
+}
+
+// The value of a shown or typed number, exponent forms included; NaN when the
+// text is none. Unlike std::stod it ignores the locale, so a German or
+// Japanese test run reads "12.5" as twelve and a half, not as twelve.
+inline double NumberIn(std::string_view text) {
+    double value = std::nan("");
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size() ? value : std::nan("");
+}
+
+// `value` with five decimals and a ".", whatever the locale.
+inline std::string FixedFiveDecimals(double value) {
+    std::array<char, 400> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                            std::chars_format::fixed, 5);
+    return error == std::errc{} ? std::string(buffer.data(), end) : std::string{};
 }
 
 }  // namespace velmora::testing

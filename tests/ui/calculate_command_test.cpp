@@ -134,7 +134,7 @@ TEST_F(WindowModelTest, CalculatedLoadUsesItsOutputUnit) {
 TEST_F(WindowModelTest, FailedCalculationClearsResultsAndSaysWhatToFix) {
     struct Case {
         Quantity quantity;
-        const char* text;
+        std::string text;
         const char* message;
     };
     const Case cases[] = {
@@ -142,12 +142,22 @@ TEST_F(WindowModelTest, FailedCalculationClearsResultsAndSaysWhatToFix) {
          "「板厚」の入力値「1..2」は数値として読めません。\r数値を入力し直して下さい。"},
         {Quantity::Modulus, "1..2",
          "「ヤング率」の入力値「1..2」は数値として読めません。\r数値を入力し直して下さい。"},
+        {Quantity::Diameter, std::string(400, '9'),
+         "「平均径」の入力値「99999999999999999999…（400 文字）」は扱える数値の範囲を外れています。"
+         "\r数値を入力し直して下さい。"},
+        {Quantity::Modulus, "0." + std::string(400, '0') + "1",
+         "「ヤング率」の入力値「0.000000000000000000…（403 "
+         "文字）」は扱える数値の範囲を外れています。"
+         "\r数値を入力し直して下さい。"},
+        {Quantity::Pitch, "1." + std::string(9998, '.'),
+         "「ピッチ」の入力値「1...................…（10000 文字）」は数値として読めません。"
+         "\r数値を入力し直して下さい。"},
         {Quantity::Count, "00",
          "この入力値では計算できません。\r0 で割る計算になります。\r値が 0 の入力：「山数」\r"
          "算術コード番号：12"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(Info(c.quantity).name) + " " + c.text);
+        SCOPED_TRACE(std::string(Info(c.quantity).name) + " " + c.text.substr(0, 30));
         TypeTypicalExample();
         model.RunCalculation();
         ResultPanel cleared = State().results;

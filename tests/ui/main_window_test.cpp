@@ -12,10 +12,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <clocale>
 #include <memory>
 #include <string>
 #include <vector>
@@ -161,6 +163,40 @@ TEST_F(MainWindowTest, StartUpFontIsJapanese) {
     const QString family = QFontInfo(Box(3).font()).family();
     EXPECT_TRUE(QFontDatabase::families(QFontDatabase::Japanese).contains(family))
         << family.toStdString();
+}
+
+// A German desktop writes and reads a decimal comma in both the C library and Qt;
+// the window must still take "." from the keys and show it in its results.
+TEST(MainWindowLocaleTest, DecimalPointStaysAPointUnderGermanAndJapaneseLocales) {
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    for (const char* name : {"de_DE.UTF-8", "ja_JP.UTF-8"}) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(std::setlocale(LC_ALL, name), nullptr)
+            << "locale missing; scripts/install-deps.sh generates it";
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+        ui::MainWindow window(std::make_unique<ScriptedMessages>());
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        const auto find = [&window](const std::string& control) {
+            return window.findChild<QLineEdit*>(QString::fromStdString(control));
+        };
+        int digit = 3;
+        for (const char* value : {"10", "0,3", "50", "6", "10", "5", "200000"}) {
+            // The comma is refused, so "0,3" arrives as "0" and then "3" after the point.
+            QTest::keyClicks(find("txt2_" + std::to_string(digit)), QString::fromLatin1(value));
+            ++digit;
+        }
+        QTest::keyClick(find("txt2_4"), Qt::Key_Home);
+        QTest::keyClick(find("txt2_4"), Qt::Key_Right);
+        QTest::keyClick(find("txt2_4"), Qt::Key_Period);
+        EXPECT_EQ(find("txt2_4")->text().toStdString(), "0.3");
+        QTest::keyClick(find("txt2_9"), Qt::Key_Return);
+        EXPECT_EQ(find("txt3_1")->text().toStdString(), "456.4355");
+        EXPECT_EQ(find("txt3_2")->text().toStdString(), "3.423266E+08");
+    }
+    std::setlocale(LC_ALL, before.c_str());
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindowAtOnce) {
