@@ -12,7 +12,7 @@ namespace velmora {
 // Why a calculation has no value. The core reports these; the window words them.
 enum class FailureKind : std::uint8_t {
     NotANumber,       // an input text is not a decimal number (quantity, text)
-    InputOutOfRange,  // an input text is a number too large for a double (quantity, text)
+    InputOutOfRange,  // an input text is a number outside the double range (quantity, text)
     ZeroDivisor,      // a divisor evaluated to zero (zeroInputs names inputs that read as 0)
     NotFinite,        // a result is infinite or undefined in double precision
     BeyondSingle,     // a value to be shown in single precision exceeds its range
