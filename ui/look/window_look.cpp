@@ -46,10 +46,18 @@ const QFont& WindowFont() {
 }
 
 const QIcon& ProgramIcon() {
-    // Built into the program, and the same picture the installed theme holds. A
-    // theme lookup first would walk every icon-theme directory on the system
-    // before the window can map, roughly a fifth of the start-up work.
-    static const QIcon icon(QStringLiteral(":/velmora/velmora.svg"));
+    // Built into the program as pixels at each size it is drawn, rendered from
+    // the SVG at build time. Reading the SVG here would load the SVG engine and
+    // draw every size before the window maps (a tenth of the start-up work);
+    // a theme lookup first would walk every icon-theme directory on the system.
+    static const QIcon icon = [] {
+        QIcon sizes;
+        for (const int size : {VELMORA_WINDOW_ICON_SIZES}) {
+            // With the size given, nothing is read until a pixmap is asked for.
+            sizes.addFile(QStringLiteral(":/velmora/%1x%1/velmora.png").arg(size), QSize(size, size));
+        }
+        return sizes;
+    }();
     return icon;
 }
 
