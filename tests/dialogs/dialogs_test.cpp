@@ -11,8 +11,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSize>
 #include <QSignalSpy>
+#include <QSize>
 #include <QString>
 #include <QTest>
 #include <QTextBlock>

@@ -53,8 +53,8 @@ const QIcon& ProgramIcon() {
     static const QIcon icon = [] {
         QIcon sizes;
         for (const int size : {VELMORA_WINDOW_ICON_SIZES}) {
-            // With the size given, nothing is read until a pixmap is asked for.
-            sizes.addFile(QStringLiteral(":/velmora/%1x%1/velmora.png").arg(size), QSize(size, size));
+            sizes.addFile(QStringLiteral(":/velmora/%1x%1/velmora.png").arg(size),
+                          QSize(size, size));
         }
         return sizes;
     }();
