@@ -337,7 +337,7 @@ TEST(ProgramIconTest, DrawsFromTheBuiltInPixelsAtEverySize) {
     for (const int size : {16, 32, 64}) {
         SCOPED_TRACE(size);
         EXPECT_TRUE(carried.contains(QSize(size, size)));
-        EXPECT_TRUE(QFile::exists(QStringLiteral(":/velmora/%1x%1/velmora.png").arg(size)));
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/velmora/%1x%1/velmora.argb32").arg(size)));
         const QImage image = look::ProgramIcon().pixmap(QSize(size, size)).toImage();
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(image.size(), QSize(size, size));
