@@ -53,7 +53,7 @@ const QIcon& ProgramIcon() {
     // Built into the program as raw pixels at each size it is drawn, rendered
     // from the SVG at build time. Reading the SVG here would load the SVG engine
     // and draw every size before the window maps (a tenth of the start-up work),
-    // decoding PNGs would still cost 3 %, and a theme lookup first would walk
+    // decoding PNGs would still cost 2 %, and a theme lookup first would walk
     // every icon-theme directory on the system.
     static const QIcon icon = [] {
         QIcon sizes;
