@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/family_codes.h"
 #include "core/catalogue.h"
 #include "core/number_text.h"
 #include "core/result_panel.h"
@@ -68,12 +69,13 @@ void BM_RunEntry(benchmark::State& state, std::string_view code) {
     }
 }
 
-BENCHMARK_CAPTURE(BM_RunEntry, direct_12, "12");
-BENCHMARK_CAPTURE(BM_RunEntry, direct_3, "3");
-BENCHMARK_CAPTURE(BM_RunEntry, direct_25, "25");
-BENCHMARK_CAPTURE(BM_RunEntry, reference_13, "13");
-BENCHMARK_CAPTURE(BM_RunEntry, grouped_term_134, "134");
-BENCHMARK_CAPTURE(BM_RunEntry, formula_pair_34, "34");
+const bool kRegistered = [] {
+    for (const bench::FamilyCode& family : bench::kFamilyCodes) {
+        benchmark::RegisterBenchmark(("BM_RunEntry/" + std::string(family.name)).c_str(),
+                                     BM_RunEntry, family.code);
+    }
+    return true;
+}();
 
 }  // namespace
 }  // namespace velmora

@@ -52,7 +52,13 @@ done
 if [[ -d build/bench ]]; then
     echo "== Benchmark smoke run"
     for bench in build/bench/*_bench; do
-        [[ -x "$bench" ]] && "$bench" --benchmark_min_time=0.01 >/dev/null && echo "$(basename "$bench") ran"
+        [[ -x "$bench" ]] || continue
+        # A benchmark that cannot time its case reports an error but still exits 0.
+        if ! output=$("$bench" --benchmark_min_time=0.01 2>&1) || grep -q "ERROR OCCURRED" <<<"$output"; then
+            echo "$output"
+            exit 1
+        fi
+        echo "$(basename "$bench") ran"
     done
 fi
 

@@ -10,9 +10,10 @@
 # map of the top-level window; RSS and PSS are read once the window is up.
 # Prints median, min and max for both and the ratios PROGRAM / floor.
 #
-# With --instructions, each program instead starts once under callgrind, and
-# the script prints the instructions each executed until its window mapped:
-# slow, but the same from run to run, where times on a busy machine are not.
+# With --instructions, each program instead starts N times (default 3) under
+# callgrind, and the script prints the median of the instructions each executed
+# until its window mapped: slow, but within half a percent from run to run,
+# where times on a busy machine are not.
 #
 # PROGRAM may be a path to any program that opens one window, or "floor" to
 # measure the floor against itself (the noise level of this machine).
@@ -24,7 +25,9 @@ if [[ "${1:-}" == "--instructions" ]]; then
     shift
 fi
 root=$(cd "$(dirname "$0")/../.." && pwd)
-runs=${1:-15}
+default_runs=15
+[[ "$mode" == instructions ]] && default_runs=3
+runs=${1:-$default_runs}
 program=${2:-}
 build="$root/build-startup"
 
@@ -81,36 +84,20 @@ describe() {
     echo "program: $program"
 }
 
-if [[ "$mode" == instructions ]]; then
-    echo "== Instructions until the window maps, under callgrind"
-    for name in floor program; do
-        binary=$floor
-        [[ "$name" == program ]] && binary=$program
-        # %p: a program that forks (Qt may, to look for a session bus) leaves
-        # one profile per process; the one that counts is the spawned one's.
-        launch "$name" --settle-ms 0 valgrind --tool=callgrind \
-            --callgrind-out-file="$work/callgrind.%p" "$binary"
-        read -r _ _ _ pid <"$work/$name"
-        sed -n 's/^totals: //p' "$work/callgrind.$pid" >"$work/$name.instructions"
+# alternate STEP: runs STEP NAME BINARY for the floor and the program, $runs
+# times each, swapping which goes first, so that neither always starts on
+# caches the other has warmed.
+alternate() {
+    for ((i = 1; i <= runs; i++)); do
+        if ((i % 2)); then
+            "$1" floor "$floor"
+            "$1" program "$program"
+        else
+            "$1" program "$program"
+            "$1" floor "$floor"
+        fi
     done
-    describe
-    awk -v f="$(cat "$work/floor.instructions")" -v p="$(cat "$work/program.instructions")" \
-        'BEGIN { printf "\ninstructions: floor %.1f M, program %.1f M, ratio %.3f\n", f / 1e6, p / 1e6, p / f }'
-    exit 0
-fi
-
-echo "== One warm-up and $runs launches each"
-launch warmup "$floor"
-launch warmup "$program"
-for ((i = 1; i <= runs; i++)); do
-    if ((i % 2)); then
-        launch floor "$floor"
-        launch program "$program"
-    else
-        launch program "$program"
-        launch floor "$floor"
-    fi
-done
+}
 
 # stats FILE COLUMN: median, min and max of one column.
 stats() {
@@ -121,6 +108,36 @@ stats() {
             print m, v[1], v[NR]
         }'
 }
+
+if [[ "$mode" == instructions ]]; then
+    echo "== Instructions until the window maps, under callgrind, $runs launches each"
+    # count NAME BINARY: one launch under callgrind; its total goes to NAME.instructions.
+    count() {
+        # %p: a program that forks (Qt may, to look for a session bus) leaves
+        # one profile per process; the one that counts is the spawned one's.
+        launch "$1" --settle-ms 0 valgrind --tool=callgrind \
+            --callgrind-out-file="$work/callgrind.%p" "$2"
+        local pid
+        read -r _ _ _ pid < <(tail -n 1 "$work/$1")
+        sed -n 's/^totals: //p' "$work/callgrind.$pid" >>"$work/$1.instructions"
+        rm -f "$work"/callgrind.*
+    }
+    alternate count
+    describe
+    read -r fm fmin fmax <<<"$(stats "$work/floor.instructions" 1)"
+    read -r pm pmin pmax <<<"$(stats "$work/program.instructions" 1)"
+    awk -v fm="$fm" -v fmin="$fmin" -v fmax="$fmax" -v pm="$pm" -v pmin="$pmin" -v pmax="$pmax" '
+        BEGIN {
+            printf "\ninstructions (M): floor %.1f (%.1f-%.1f), program %.1f (%.1f-%.1f), ratio %.3f\n",
+                fm / 1e6, fmin / 1e6, fmax / 1e6, pm / 1e6, pmin / 1e6, pmax / 1e6, pm / fm
+        }'
+    exit 0
+fi
+
+echo "== One warm-up and $runs launches each"
+launch warmup "$floor"
+launch warmup "$program"
+alternate launch
 
 describe
 printf '\n%-16s %12s %8s %8s %12s %8s %8s %8s %6s\n' "" "floor med" "min" "max" \

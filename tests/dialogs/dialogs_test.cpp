@@ -6,11 +6,13 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QList>
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSize>
 #include <QString>
 #include <QTest>
 #include <QTextBlock>
@@ -327,14 +329,18 @@ TEST_F(DialogsTest, AboutWindowShowsNameVersionAndContactLines) {
     EXPECT_TRUE(opened);
 }
 
-// The icon is drawn from the SVG in the resources, at the small sizes of title
-// bars too; a missing resource or icon engine leaves a blank image.
-TEST(ProgramIconTest, DrawsFromTheBuiltInResourceAtEverySize) {
-    EXPECT_TRUE(QFile::exists(QStringLiteral(":/velmora/velmora.svg")));
+// The icon carries ready pixels for the small sizes of title bars and the
+// About window, so none is scaled from another; a missing resource file leaves
+// a null or blank image.
+TEST(ProgramIconTest, DrawsFromTheBuiltInPixelsAtEverySize) {
+    const QList<QSize> carried = look::ProgramIcon().availableSizes();
     for (const int size : {16, 32, 64}) {
         SCOPED_TRACE(size);
+        EXPECT_TRUE(carried.contains(QSize(size, size)));
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/velmora/%1x%1/velmora.argb32").arg(size)));
         const QImage image = look::ProgramIcon().pixmap(QSize(size, size)).toImage();
         ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), QSize(size, size));
         int opaque = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {

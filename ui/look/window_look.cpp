@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include <QByteArray>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 #include <QSize>
 #include <QStringList>
 #include <QWidget>
@@ -46,10 +50,26 @@ const QFont& WindowFont() {
 }
 
 const QIcon& ProgramIcon() {
-    // Built into the program, and the same picture the installed theme holds. A
-    // theme lookup first would walk every icon-theme directory on the system
-    // before the window can map, roughly a fifth of the start-up work.
-    static const QIcon icon(QStringLiteral(":/velmora/velmora.svg"));
+    // Built into the program as raw pixels at each size it is drawn, rendered
+    // from the SVG at build time. Reading the SVG here would load the SVG engine
+    // and draw every size before the window maps (a tenth of the start-up work),
+    // decoding PNGs would still cost 2 %, and a theme lookup first would walk
+    // every icon-theme directory on the system.
+    static const QIcon icon = [] {
+        QIcon sizes;
+        for (const int size : {VELMORA_WINDOW_ICON_SIZES}) {
+            const QResource resource(QStringLiteral(":/velmora/%1x%1/velmora.argb32").arg(size));
+            const QByteArray pixels = resource.uncompressedData();
+            if (pixels.size() != qsizetype{size} * size * 4) {
+                continue;  // a size missing from the build is left out, not drawn blank
+            }
+            // The pixmap takes its own copy; the image only lends it the bytes.
+            const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size,
+                               QImage::Format_ARGB32_Premultiplied);
+            sizes.addPixmap(QPixmap::fromImage(image));
+        }
+        return sizes;
+    }();
     return icon;
 }
 

@@ -1,8 +1,12 @@
-// Renders the program's SVG icon to the PNG sizes of the freedesktop icon theme,
-// so the PNGs never drift from the drawing: render_icon SVG OUTDIR SIZE...
+// Renders the program's SVG icon at each size, so the pictures never drift from
+// the drawing: render_icon SVG OUTDIR SIZE... writes OUTDIR/<size>x<size>/
+// velmora.png for the icon theme, and velmora.argb32 beside it: the same pixels
+// raw (premultiplied ARGB, one 32-bit word a pixel in this machine's byte order,
+// rows top down), which the window takes as they are, with nothing to decode.
 
-#include <QGuiApplication>
 #include <QDir>
+#include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -32,7 +36,11 @@ int main(int argc, char* argv[]) {
         renderer.render(&painter);
         painter.end();
         const QString dir = QStringLiteral("%1x%1").arg(size);
-        if (!out.mkpath(dir) || !image.save(out.filePath(dir + QStringLiteral("/velmora.png")))) {
+        QFile raw(out.filePath(dir + QStringLiteral("/velmora.argb32")));
+        const auto rawBytes = static_cast<qint64>(image.sizeInBytes());
+        if (!out.mkpath(dir) || !image.save(out.filePath(dir + QStringLiteral("/velmora.png"))) ||
+            !raw.open(QIODevice::WriteOnly) ||
+            raw.write(reinterpret_cast<const char*>(image.constBits()), rawBytes) != rawBytes) {
             std::fprintf(stderr, "render_icon: cannot write size %d\n", size);
             return 1;
         }
