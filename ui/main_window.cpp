@@ -244,7 +244,8 @@ MainWindow::MainWindow(std::unique_ptr<Messages> messages, QWidget* parent)
     setObjectName(QStringLiteral("frm1"));
     setWindowTitle(QStringLiteral(" Velmora."));
     const QSize client = look::SizeFromTwips(layout::kClientWidth, layout::kClientHeight);
-    look::SetUpFixedWindow(*this, QSize(layout::kClientWidth, layout::kClientHeight));
+    look::SetUpFixedWindow(*this, QSize(layout::kClientWidth, layout::kClientHeight),
+                           look::WindowKind::Main);
 
     auto* clientArea = new QWidget(this);
     clientArea->setObjectName(QStringLiteral("client"));

@@ -50,6 +50,12 @@ TEST_F(MainWindowTest, StartsReadyForTheFirstInput) {
     EXPECT_EQ(Find<QGroupBox>("fra2_1").title(), QStringLiteral("Frame1"))
         << "kept, behind the box";
     EXPECT_EQ(window->centralWidget()->size(), QSize(490, 465));
+    // An ordinary application window of fixed size, with a close box only.
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_EQ(window->windowType(), Qt::Window);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
 }
 
 TEST_F(MainWindowTest, TypedKeysPassTheFilterOrAreDiscarded) {

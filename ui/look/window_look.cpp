@@ -73,8 +73,9 @@ const QIcon& ProgramIcon() {
     return icon;
 }
 
-void SetUpFixedWindow(QWidget& window, QSize clientTwips) {
-    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+void SetUpFixedWindow(QWidget& window, QSize clientTwips, WindowKind kind) {
+    const Qt::WindowFlags type = kind == WindowKind::Main ? Qt::Window : Qt::Dialog;
+    window.setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     window.setFixedSize(SizeFromTwips(clientTwips.width(), clientTwips.height()));
     window.setFont(WindowFont());

@@ -17,9 +17,13 @@ const QFont& WindowFont();
 // The program's icon, shared by every window.
 const QIcon& ProgramIcon();
 
+// A main window is an ordinary application window (listed in the task bar); a
+// dialog stays with the window that opened it.
+enum class WindowKind { Main, Dialog };
+
 // Gives a top-level window its fixed client size (in twips), the window font and
 // icon, and a title bar with a close box but no minimise or maximise box.
-void SetUpFixedWindow(QWidget& window, QSize clientTwips);
+void SetUpFixedWindow(QWidget& window, QSize clientTwips, WindowKind kind = WindowKind::Dialog);
 
 // The two looks of a text box: the button face (grey, not in use) and the field
 // background (white in the usual scheme, in use). Taken from the palette, never fixed RGB.
