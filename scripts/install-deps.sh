@@ -10,7 +10,7 @@ packages=(
     fonts-ipafont-gothic
     locales
     xvfb xdotool x11-utils imagemagick libx11-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev valgrind
     desktop-file-utils appstream dpkg-dev file
 )
 # The test command also builds with sanitizers and fuzzes; a plain run does not need those.
