@@ -269,9 +269,9 @@ void MainWindow::BuildControls(QWidget& client) {
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 
-    const auto frame = [&client](const layout::FrameSpec& spec) {
-        auto* box = Place<QGroupBox>(client, QString::fromLatin1(spec.name), spec.place);
-        box->setTitle(Utf8(spec.caption));
+    const auto frame = [&client](const layout::FrameSpec& row) {
+        auto* box = Place<QGroupBox>(client, QString::fromLatin1(row.name), row.place);
+        box->setTitle(Utf8(row.caption));
         return box;
     };
     QGroupBox* selection = frame(layout::kSelectionFrame);
@@ -334,27 +334,27 @@ void MainWindow::BuildInputPanel(QGroupBox& frame) {
 }
 
 void MainWindow::BuildUnitGroups(QGroupBox& panel, bool output) {
-    const auto& specs = output ? layout::kOutputGroups : layout::kInputGroups;
+    const auto& groupRows = output ? layout::kOutputGroups : layout::kInputGroups;
     auto& items = output ? outputItems_ : inputItems_;
     for (int g = 0; g < kUnitGroupCount; ++g) {
-        const layout::UnitGroupSpec& spec = specs[static_cast<std::size_t>(g)];
-        const QString frameName = QString::fromLatin1(spec.frameName);
-        QGroupBox* frame = *spec.frameCaption == '\0'
-                               ? Place<QGroupBox>(panel, frameName, spec.frame)
-                               : Place<CoveredCaptionFrame>(panel, frameName, spec.frame);
-        frame->setTitle(Utf8(spec.frameCaption));
+        const layout::UnitGroupSpec& row = groupRows[static_cast<std::size_t>(g)];
+        const QString frameName = QString::fromLatin1(row.frameName);
+        QGroupBox* frame = *row.frameCaption == '\0'
+                               ? Place<QGroupBox>(panel, frameName, row.frame)
+                               : Place<CoveredCaptionFrame>(panel, frameName, row.frame);
+        frame->setTitle(Utf8(row.frameCaption));
         const Quantity q = QuantityOfUnitGroup(g);
         const auto side = output ? accessible::UnitSide::Output : accessible::UnitSide::Input;
         // Read in place of the caption: fra2_1's "Frame1" is hidden from the eye too.
         frame->setAccessibleName(QString::fromStdString(accessible::UnitGroupName(q, side)));
-        for (int item = 0; item < spec.itemCount; ++item) {
+        for (int item = 0; item < row.itemCount; ++item) {
             const auto slot = static_cast<std::size_t>(item);
             auto* button = Place<UnitOption>(
                 *frame,
-                QString::fromLatin1(spec.groupName) + QStringLiteral("_") + QString::number(item),
-                spec.items[slot]);
-            button->setText(Utf8(spec.captions[slot]));
-            Describe(*button, accessible::UnitItemName(q, side, spec.captions[slot]),
+                QString::fromLatin1(row.groupName) + QStringLiteral("_") + QString::number(item),
+                row.items[slot]);
+            button->setText(Utf8(row.captions[slot]));
+            Describe(*button, accessible::UnitItemName(q, side, row.captions[slot]),
                      accessible::UnitItemDescription(q, side));
             connect(button, &QRadioButton::clicked, this, [this, q, item, output] {
                 if (output) {
@@ -371,10 +371,10 @@ void MainWindow::BuildUnitGroups(QGroupBox& panel, bool output) {
 
 void MainWindow::BuildResultPanel(QGroupBox& frame) {
     for (int i = 0; i < 6; ++i) {
-        const layout::ResultLabelSpec& spec = layout::kResultLabels[static_cast<std::size_t>(i)];
+        const layout::ResultLabelSpec& row = layout::kResultLabels[static_cast<std::size_t>(i)];
         resultLabels_[static_cast<std::size_t>(i)] =
-            PlaceLabel(frame, NumberedName("lbl3_", i + 1), spec.place, QString(),
-                       spec.rightAligned ? Qt::AlignRight : Qt::AlignLeft);
+            PlaceLabel(frame, NumberedName("lbl3_", i + 1), row.place, QString(),
+                       row.rightAligned ? Qt::AlignRight : Qt::AlignLeft);
     }
     for (int i = 0; i < 2; ++i) {
         auto* box = Place<QLineEdit>(frame, NumberedName("txt3_", i + 1),
@@ -391,13 +391,13 @@ void MainWindow::BuildResultPanel(QGroupBox& frame) {
 void MainWindow::BuildCommandButtons(QGroupBox& selection, QGroupBox& input, QGroupBox& result) {
     const std::array<QGroupBox*, 3> panels{&selection, &input, &result};
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
-        const ButtonSpec& spec = kButtons[i];
-        auto* button = Place<QPushButton>(*panels[static_cast<std::size_t>(spec.panel)],
-                                          QString::fromLatin1(spec.name), spec.place);
-        button->setText(Utf8(spec.caption));
-        Describe(*button, spec.caption, spec.description);
+        const ButtonSpec& row = kButtons[i];
+        auto* button = Place<QPushButton>(*panels[static_cast<std::size_t>(row.panel)],
+                                          QString::fromLatin1(row.name), row.place);
+        button->setText(Utf8(row.caption));
+        Describe(*button, row.caption, row.description);
         connect(button, &QPushButton::clicked, this,
-                [this, command = spec.command] { Run(command); });
+                [this, command = row.command] { Run(command); });
         commandButtons_[i] = button;
     }
     // The calculate button is the window's default: drawn as such, and Enter runs it.
