@@ -203,7 +203,9 @@ std::optional<CatalogueEntry> FindEntry(std::string_view code) {
     return *it;
 }
 
-std::span<const std::string_view> AllCodes() { return kCodes; }
+std::span<const std::string_view> AllCodes() {
+    return kCodes;
+}
 
 std::optional<Failure> RunEntry(std::string_view code, WorkingValues& values, ResultPanel& panel) {
     const auto entry = FindEntry(code);
@@ -216,9 +218,7 @@ std::optional<Failure> RunEntry(std::string_view code, WorkingValues& values, Re
     ResultPanel scratchPanel = panel;
     std::optional<Failure> failure;
     switch (entry->family) {
-        case Family::Direct:
-            failure = RunDirectSolution(code, scratchValues, scratchPanel);
-            break;
+        case Family::Direct: failure = RunDirectSolution(code, scratchValues, scratchPanel); break;
         case Family::Reference:
             failure = RunReferenceSolution(code, scratchValues, scratchPanel);
             break;

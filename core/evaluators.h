@@ -19,6 +19,8 @@ struct Evaluator {
 namespace formulas {
 using enum Term;
 
+// One line a formula, so that the table reads like the formulas it holds.
+// clang-format off
 // The two relations as they stand.
 inline constexpr Evaluator SolveLoad{Quantity::Load, {{Two, E, Dm, T3, Delta}, {Three, HalfPitchRoot, H25, N}}};
 inline constexpr Evaluator SolveStress{Quantity::Stress, {{Three, E, T, Delta}, {Eight, HalfPitchRoot, H15, N}}};
@@ -37,23 +39,24 @@ inline constexpr Evaluator SolveDeflectionS{Quantity::Deflection, {{Eight, HalfP
 inline constexpr Evaluator SolveModulusP{Quantity::Modulus, {{Three, HalfPitchRoot, H25, N, P}, {Two, Dm, T3, Delta}}};
 inline constexpr Evaluator SolveModulusS{Quantity::Modulus, {{Eight, HalfPitchRoot, H15, N, Sigma}, {Three, T, Delta}}};
 
+// clang-format on
 }  // namespace formulas
 
-using formulas::SolveLoad;
-using formulas::SolveStress;
-using formulas::SolvePitchP;
-using formulas::SolvePitchS;
-using formulas::SolveThicknessP;
-using formulas::SolveThicknessS;
-using formulas::SolveDiameterP;
-using formulas::SolveHeightP;
-using formulas::SolveHeightS;
 using formulas::SolveCountP;
 using formulas::SolveCountS;
 using formulas::SolveDeflectionP;
 using formulas::SolveDeflectionS;
+using formulas::SolveDiameterP;
+using formulas::SolveHeightP;
+using formulas::SolveHeightS;
+using formulas::SolveLoad;
 using formulas::SolveModulusP;
 using formulas::SolveModulusS;
+using formulas::SolvePitchP;
+using formulas::SolvePitchS;
+using formulas::SolveStress;
+using formulas::SolveThicknessP;
+using formulas::SolveThicknessS;
 
 // Evaluates and stores the result in the `calc` field of its quantity; on a
 // failure nothing is stored.

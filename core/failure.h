@@ -30,15 +30,15 @@ struct Failure {
 // A value or the reason there is none.
 template <typename T>
 class [[nodiscard]] Result {
-public:
-    Result(T value) : state_(std::move(value)) {}           // NOLINT: implicit on purpose
+  public:
+    Result(T value) : state_(std::move(value)) {}            // NOLINT: implicit on purpose
     Result(Failure failure) : state_(std::move(failure)) {}  // NOLINT: implicit on purpose
 
     bool ok() const { return std::holds_alternative<T>(state_); }
     const T& value() const { return std::get<T>(state_); }
     const Failure& failure() const { return std::get<Failure>(state_); }
 
-private:
+  private:
     std::variant<T, Failure> state_;
 };
 

@@ -27,19 +27,25 @@ std::string FormatGeneral(double value, int digits) {
     return text;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
-std::string FormatSingle(float value) { return FormatGeneral(static_cast<double>(value), 7); }
+std::string FormatSingle(float value) {
+    return FormatGeneral(static_cast<double>(value), 7);
+}
 
-std::string FormatDouble(double value) { return FormatGeneral(value, 15); }
+std::string FormatDouble(double value) {
+    return FormatGeneral(value, 15);
+}
 
 NumberReading ReadNumber(std::string_view text) {
     const auto points = std::ranges::count(text, '.');
     const auto digits = std::ranges::count_if(text, IsDigit);
-    const bool plainDecimal = digits > 0 && points <= 1 &&
-                              static_cast<std::size_t>(digits + points) == text.size();
+    const bool plainDecimal =
+        digits > 0 && points <= 1 && static_cast<std::size_t>(digits + points) == text.size();
     if (!plainDecimal) {
         return {ReadStatus::NotANumber, 0.0};
     }

@@ -49,9 +49,13 @@ inline constexpr std::array<QuantityInfo, kQuantityCount> kQuantities{{
 }};
 
 // Zero-based position of a quantity in kQuantities and in per-quantity arrays.
-constexpr int IndexOf(Quantity q) { return static_cast<int>(q) - 1; }
+constexpr int IndexOf(Quantity q) {
+    return static_cast<int>(q) - 1;
+}
 
-constexpr Quantity QuantityAt(int index) { return static_cast<Quantity>(index + 1); }
+constexpr Quantity QuantityAt(int index) {
+    return static_cast<Quantity>(index + 1);
+}
 
 constexpr const QuantityInfo& Info(Quantity q) {
     return kQuantities[static_cast<std::size_t>(IndexOf(q))];
@@ -60,7 +64,7 @@ constexpr const QuantityInfo& Info(Quantity q) {
 // A small set of quantities, e.g. the inputs that read as zero in a failed
 // calculation, or the digits of an arithmetic code.
 class QuantitySet {
-public:
+  public:
     constexpr void Insert(Quantity q) { bits_ = static_cast<std::uint16_t>(bits_ | Bit(q)); }
     constexpr void Remove(Quantity q) { bits_ = static_cast<std::uint16_t>(bits_ & ~Bit(q)); }
     constexpr bool Contains(Quantity q) const { return (bits_ & Bit(q)) != 0; }
@@ -78,7 +82,7 @@ public:
         return set;
     }
 
-private:
+  private:
     static constexpr std::uint16_t Bit(Quantity q) {
         return static_cast<std::uint16_t>(1U << static_cast<unsigned>(q));
     }

@@ -30,8 +30,8 @@ inline constexpr const char* kFormulasCaption = " 計算式 ";
 // frame caption. The clear button cmd3_2 is always shown and has no state here.
 struct ResultPanel {
     std::string frameCaption = kResultsCaption;
-    std::array<PanelLabel, 6> labels{};      // lbl3_1 ... lbl3_6
-    std::array<PanelValueBox, 2> boxes{};    // txt3_1, txt3_2
+    std::array<PanelLabel, 6> labels{};    // lbl3_1 ... lbl3_6
+    std::array<PanelValueBox, 2> boxes{};  // txt3_1, txt3_2
 
     // 1-based, as the controls are named: Label(5) is lbl3_5, Box(2) is txt3_2.
     PanelLabel& Label(int n) { return labels[static_cast<std::size_t>(n - 1)]; }

@@ -32,7 +32,9 @@ double ToOutputUnit(double working, UnitCode code) {
     return working;
 }
 
-std::string_view LoadUnitWord(UnitCode code) { return code == UnitCode::Newton ? "N" : "kgf"; }
+std::string_view LoadUnitWord(UnitCode code) {
+    return code == UnitCode::Newton ? "N" : "kgf";
+}
 
 std::string_view StressUnitWord(UnitCode code) {
     switch (code) {

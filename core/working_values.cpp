@@ -21,9 +21,13 @@ auto& UnitField(Values& values, Quantity q) {
 
 }  // namespace
 
-UnitCode& WorkingValues::UnitOf(Quantity q) { return UnitField(*this, q); }
+UnitCode& WorkingValues::UnitOf(Quantity q) {
+    return UnitField(*this, q);
+}
 
-UnitCode WorkingValues::UnitOf(Quantity q) const { return UnitField(*this, q); }
+UnitCode WorkingValues::UnitOf(Quantity q) const {
+    return UnitField(*this, q);
+}
 
 float WorkingValues::ResultCell(std::string_view code) const {
     const auto it = resultCells.find(code);

@@ -53,7 +53,7 @@ struct WorkingValues {
     // and the result cells survive.
     void ResetForCalculation();
 
-private:
+  private:
     static std::size_t Slot(Quantity q) { return static_cast<std::size_t>(IndexOf(q)); }
 };
 

@@ -65,12 +65,9 @@ const AboutLabel kLabels[] = {
 // is white in the usual scheme.
 QColor BackdropColour(Backdrop backdrop, const QPalette& palette) {
     switch (backdrop) {
-        case Backdrop::kTitleBarText:
-            return palette.color(QPalette::BrightText);
-        case Backdrop::kHighlightedText:
-            return palette.color(QPalette::HighlightedText);
-        case Backdrop::kWhite:
-            break;
+        case Backdrop::kTitleBarText: return palette.color(QPalette::BrightText);
+        case Backdrop::kHighlightedText: return palette.color(QPalette::HighlightedText);
+        case Backdrop::kWhite: break;
     }
     return QColor(Qt::white);
 }

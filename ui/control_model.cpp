@@ -25,14 +25,10 @@ std::optional<int> OptionGroup::Chosen() const {
 
 std::optional<int> UnitGroupOf(Quantity q) {
     switch (q) {
-        case Quantity::Load:
-            return 0;
-        case Quantity::Stress:
-            return 1;
-        case Quantity::Modulus:
-            return 2;
-        default:
-            return std::nullopt;
+        case Quantity::Load: return 0;
+        case Quantity::Stress: return 1;
+        case Quantity::Modulus: return 2;
+        default: return std::nullopt;
     }
 }
 

@@ -33,12 +33,9 @@ std::string BadInputText(const Failure& failure, std::string_view problem) {
 // Why the arithmetic stopped, as an engineer would want to hear it.
 std::string_view ArithmeticCause(FailureKind kind) {
     switch (kind) {
-        case FailureKind::ZeroDivisor:
-            return "0 で割る計算になります。";
-        case FailureKind::BeyondSingle:
-            return "計算結果が表示できる範囲を超えます。";
-        default:
-            return "計算結果が数値の範囲を超えます。";
+        case FailureKind::ZeroDivisor: return "0 で割る計算になります。";
+        case FailureKind::BeyondSingle: return "計算結果が表示できる範囲を超えます。";
+        default: return "計算結果が数値の範囲を超えます。";
     }
 }
 
@@ -56,15 +53,13 @@ std::string ZeroInputsLine(const QuantitySet& zeroInputs) {
 
 std::string FailureText(const Failure& failure, std::string_view code) {
     switch (failure.kind) {
-        case FailureKind::NotANumber:
-            return BadInputText(failure, "は数値として読めません。");
+        case FailureKind::NotANumber: return BadInputText(failure, "は数値として読めません。");
         case FailureKind::InputOutOfRange:
             // Beyond the largest double, or closer to zero than the smallest.
             return BadInputText(failure, "は扱える数値の範囲を外れています。");
         case FailureKind::ZeroDivisor:
         case FailureKind::NotFinite:
-        case FailureKind::BeyondSingle:
-            break;
+        case FailureKind::BeyondSingle: break;
     }
     std::string text = "この入力値では計算できません。";
     text += '\r';

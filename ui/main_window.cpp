@@ -137,10 +137,8 @@ bool TypesCharacter(const QKeyEvent& key) {
         case Qt::Key_Backtab:
         case Qt::Key_Delete:
         case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return false;
-        default:
-            return true;
+        case Qt::Key_Enter: return false;
+        default: return true;
     }
 }
 
@@ -472,33 +470,15 @@ void MainWindow::OnEnter() {
 
 void MainWindow::Run(Command command) {
     switch (command) {
-        case Command::Calculate:
-            model_->RunCalculation();
-            break;
-        case Command::ClearSelection:
-            model_->ClearSelection();
-            break;
-        case Command::ClearInputs:
-            model_->ClearInputs();
-            break;
-        case Command::ClearResults:
-            model_->ClearResults();
-            break;
-        case Command::Exit:
-            close();
-            return;
-        case Command::FormulaHelp:
-            dialogs::ShowFormulaHelp(this);
-            return;
-        case Command::SelectionHelp:
-            dialogs::ShowSelectionHelp(this);
-            return;
-        case Command::InputHelp:
-            dialogs::ShowInputHelp(this);
-            return;
-        case Command::About:
-            dialogs::ShowAbout(this);
-            return;
+        case Command::Calculate: model_->RunCalculation(); break;
+        case Command::ClearSelection: model_->ClearSelection(); break;
+        case Command::ClearInputs: model_->ClearInputs(); break;
+        case Command::ClearResults: model_->ClearResults(); break;
+        case Command::Exit: close(); return;
+        case Command::FormulaHelp: dialogs::ShowFormulaHelp(this); return;
+        case Command::SelectionHelp: dialogs::ShowSelectionHelp(this); return;
+        case Command::InputHelp: dialogs::ShowInputHelp(this); return;
+        case Command::About: dialogs::ShowAbout(this); return;
     }
     Refresh();
 }

@@ -64,24 +64,18 @@ std::string SelectionWarningText(SelectionWarning warning) {
     switch (warning) {
         case SelectionWarning::NeedsLoadOrStress:
             return std::string(kNotOneValue) + '\r' + kTypeLoadOrStress + '\r' + kFewerBoxes;
-        case SelectionWarning::TooMany:
-            return std::string(kNotOneValue) + '\r' + kFewerBoxes;
-        case SelectionWarning::None:
-            break;
+        case SelectionWarning::TooMany: return std::string(kNotOneValue) + '\r' + kFewerBoxes;
+        case SelectionWarning::None: break;
     }
     return {};
 }
 
 std::optional<int> DefaultUnitItem(Quantity q) {
     switch (q) {
-        case Quantity::Load:
-            return 0;  // N
-        case Quantity::Stress:
-            return 2;  // Pa
-        case Quantity::Modulus:
-            return 0;  // N/mm^2
-        default:
-            return std::nullopt;
+        case Quantity::Load: return 0;     // N
+        case Quantity::Stress: return 2;   // Pa
+        case Quantity::Modulus: return 0;  // N/mm^2
+        default: return std::nullopt;
     }
 }
 

@@ -130,14 +130,10 @@ QString Text(std::string_view text) {
 
 QWidget* Make(Kind kind, const QString& caption, QWidget* parent) {
     switch (kind) {
-        case Kind::Frame:
-            return new QGroupBox(caption, parent);
-        case Kind::Check:
-            return new QCheckBox(caption, parent);
-        case Kind::Option:
-            return new QRadioButton(caption, parent);
-        case Kind::Label:
-            return new QLabel(caption, parent);
+        case Kind::Frame: return new QGroupBox(caption, parent);
+        case Kind::Check: return new QCheckBox(caption, parent);
+        case Kind::Option: return new QRadioButton(caption, parent);
+        case Kind::Label: return new QLabel(caption, parent);
         case Kind::RightLabel: {
             auto* label = new QLabel(caption, parent);
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -148,8 +144,7 @@ QWidget* Make(Kind kind, const QString& caption, QWidget* parent) {
             edit->setAlignment(Qt::AlignRight);
             return edit;
         }
-        case Kind::Button:
-            return new QPushButton(caption, parent);
+        case Kind::Button: return new QPushButton(caption, parent);
     }
     return nullptr;
 }

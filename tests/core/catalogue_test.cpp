@@ -27,9 +27,12 @@ TEST(Catalogue, FamiliesAndLayouts) {
         Layout layout;
     };
     const Case cases[] = {
-        {"1", Family::Direct, Layout::FirstRow},    {"2", Family::Direct, Layout::SecondRow},
-        {"5", Family::Direct, Layout::FirstRow},    {"9", Family::Direct, Layout::TwoRows},
-        {"12", Family::Direct, Layout::TwoRows},    {"25", Family::Direct, Layout::TwoRows},
+        {"1", Family::Direct, Layout::FirstRow},
+        {"2", Family::Direct, Layout::SecondRow},
+        {"5", Family::Direct, Layout::FirstRow},
+        {"9", Family::Direct, Layout::TwoRows},
+        {"12", Family::Direct, Layout::TwoRows},
+        {"25", Family::Direct, Layout::TwoRows},
         {"13", Family::Reference, Layout::FirstRowNotes},
         {"59", Family::Reference, Layout::FirstRowNotes},
         {"134", Family::GroupedTerm, Layout::FirstRowNotes},

@@ -18,8 +18,8 @@
 #include "core/result_panel.h"
 #include "core/units.h"
 #include "core/working_values.h"
-#include "tests/core/values_fixture.h"
 #include "tests/core/shown_number.h"
+#include "tests/core/values_fixture.h"
 
 namespace velmora {
 namespace {
@@ -148,9 +148,7 @@ WorkingValues TypedValues(const WorkedCase& c) {
             case Quantity::Modulus:
                 values[typed.quantity].input = testing::NumberIn(typed.text);
                 break;
-            default:
-                values[typed.quantity].input = std::string(typed.text);
-                break;
+            default: values[typed.quantity].input = std::string(typed.text); break;
         }
     }
     values.unitP = values.unitSigma = values.unitE = UnitCode::Newton;

@@ -2,8 +2,8 @@
 
 #include "core/catalogue.h"
 #include "core/result_panel.h"
-#include "tests/core/values_fixture.h"
 #include "tests/core/shown_number.h"
+#include "tests/core/values_fixture.h"
 
 namespace velmora {
 namespace {
@@ -161,7 +161,7 @@ TEST(DirectSolutions, EachFailureKindIsReported) {
         {"overflowing text", "1", Quantity::Diameter, huge.c_str(), FailureKind::InputOutOfRange},
         {"zero count", "3", Quantity::Count, "00", FailureKind::ZeroDivisor},
         {"exponent form", "1", Quantity::Deflection, "1e4", FailureKind::NotANumber},
-{"single overflow", "1", Quantity::Diameter, "1000000000000000000000000000000000000000",
+        {"single overflow", "1", Quantity::Diameter, "1000000000000000000000000000000000000000",
          FailureKind::BeyondSingle},
     };
     for (const Case& c : cases) {

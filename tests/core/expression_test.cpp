@@ -61,9 +61,9 @@ TEST(Expression, EvaluatorsFollowTheWrittenOrderExactly) {
          }},
         {"SolvePitchP", &SolvePitchP,
          [&](const Inputs& v) {
-             return 2.0 * pow(2.0 * v.E * v.Dm * pow(v.t, 3.0) * v.d /
-                                  (3.0 * pow(v.h, 2.5) * v.N * v.P),
-                              2.0);
+             return 2.0 *
+                    pow(2.0 * v.E * v.Dm * pow(v.t, 3.0) * v.d / (3.0 * pow(v.h, 2.5) * v.N * v.P),
+                        2.0);
          }},
         {"SolveThicknessP", &SolveThicknessP,
          [&](const Inputs& v) {
@@ -87,9 +87,9 @@ TEST(Expression, EvaluatorsFollowTheWrittenOrderExactly) {
     std::mt19937 random(20261222);
     std::uniform_real_distribution<double> spread(0.1, 900.0);
     for (int round = 0; round < 200; ++round) {
-        const Inputs in{spread(random), spread(random), spread(random), spread(random),
-                        spread(random), spread(random), spread(random), spread(random),
-                        spread(random) * 1000.0};
+        const Inputs in{spread(random), spread(random), spread(random),
+                        spread(random), spread(random), spread(random),
+                        spread(random), spread(random), spread(random) * 1000.0};
         const WorkingValues values = ValuesOf(in);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);

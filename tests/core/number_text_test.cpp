@@ -54,26 +54,16 @@ TEST(NumberText, ReadsPlainDecimalsOnly) {
     };
     const std::string tooLarge = std::string(400, '9');
     const Case cases[] = {
-        {"12", ReadStatus::Ok, 12.0},
-        {".5", ReadStatus::Ok, 0.5},
-        {"12.", ReadStatus::Ok, 12.0},
-        {"00", ReadStatus::Ok, 0.0},
-        {"0.0", ReadStatus::Ok, 0.0},
-        {"007.25", ReadStatus::Ok, 7.25},
-        {"", ReadStatus::NotANumber, 0},
-        {".", ReadStatus::NotANumber, 0},
-        {"1..2", ReadStatus::NotANumber, 0},
-        {"1.2.3", ReadStatus::NotANumber, 0},
-        {"-5", ReadStatus::NotANumber, 0},
-        {"+5", ReadStatus::NotANumber, 0},
-        {"1e5", ReadStatus::NotANumber, 0},
-        {"inf", ReadStatus::NotANumber, 0},
-        {"nan", ReadStatus::NotANumber, 0},
-        {" 5", ReadStatus::NotANumber, 0},
-        {"5 ", ReadStatus::NotANumber, 0},
-        {"1,5", ReadStatus::NotANumber, 0},
-        {"0x10", ReadStatus::NotANumber, 0},
-        {tooLarge.c_str(), ReadStatus::OutOfRange, 0},
+        {"12", ReadStatus::Ok, 12.0},        {".5", ReadStatus::Ok, 0.5},
+        {"12.", ReadStatus::Ok, 12.0},       {"00", ReadStatus::Ok, 0.0},
+        {"0.0", ReadStatus::Ok, 0.0},        {"007.25", ReadStatus::Ok, 7.25},
+        {"", ReadStatus::NotANumber, 0},     {".", ReadStatus::NotANumber, 0},
+        {"1..2", ReadStatus::NotANumber, 0}, {"1.2.3", ReadStatus::NotANumber, 0},
+        {"-5", ReadStatus::NotANumber, 0},   {"+5", ReadStatus::NotANumber, 0},
+        {"1e5", ReadStatus::NotANumber, 0},  {"inf", ReadStatus::NotANumber, 0},
+        {"nan", ReadStatus::NotANumber, 0},  {" 5", ReadStatus::NotANumber, 0},
+        {"5 ", ReadStatus::NotANumber, 0},   {"1,5", ReadStatus::NotANumber, 0},
+        {"0x10", ReadStatus::NotANumber, 0}, {tooLarge.c_str(), ReadStatus::OutOfRange, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -46,16 +46,11 @@ PanelLook LookAfter(LayoutRoutine layout) {
 
 LayoutRoutine RoutineOf(Layout layout) {
     switch (layout) {
-        case Layout::TwoRows:
-            return LayoutTwoRows;
-        case Layout::FirstRow:
-            return LayoutFirstRow;
-        case Layout::SecondRow:
-            return LayoutSecondRow;
-        case Layout::FirstRowNotes:
-            return LayoutFirstRowNotes;
-        case Layout::NotesOnly:
-            break;
+        case Layout::TwoRows: return LayoutTwoRows;
+        case Layout::FirstRow: return LayoutFirstRow;
+        case Layout::SecondRow: return LayoutSecondRow;
+        case Layout::FirstRowNotes: return LayoutFirstRowNotes;
+        case Layout::NotesOnly: break;
     }
     return LayoutNotesOnly;
 }

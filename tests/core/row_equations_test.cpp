@@ -143,14 +143,15 @@ std::vector<Statement> StatementsOf(Family family, const ResultPanel& panel) {
         case Family::FormulaPair:
             return {NoteStatement(left, "P式からの参考値： "),
                     NoteStatement(right, "σ式からの参考値： ")};
-        case Family::Direct:
-            break;
+        case Family::Direct: break;
     }
     return {};
 }
 
 // A text the input filter lets through, and the number that it reads as.
-std::string PlainDecimal(double value) { return testing::FixedFiveDecimals(value); }
+std::string PlainDecimal(double value) {
+    return testing::FixedFiveDecimals(value);
+}
 
 class RandomBellows {
   public:

@@ -15,7 +15,8 @@ TEST(Units, InputAndOutputConversions) {
     EXPECT_EQ(FormatSingle(static_cast<float>(ToOutputUnit(1.0, UnitCode::Pascal))), "1000000");
     EXPECT_EQ(FormatSingle(static_cast<float>(ToOutputUnit(1.0, UnitCode::Kilogram))), "0.102");
     // 0.102 is not the reciprocal of 9.8: a kgf typed and shown again is not 1.
-    const double roundTrip = ToOutputUnit(ToWorkingUnit(1.0, UnitCode::Kilogram), UnitCode::Kilogram);
+    const double roundTrip =
+        ToOutputUnit(ToWorkingUnit(1.0, UnitCode::Kilogram), UnitCode::Kilogram);
     EXPECT_EQ(FormatSingle(static_cast<float>(roundTrip)), "0.9996");
 }
 

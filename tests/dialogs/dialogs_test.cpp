@@ -203,19 +203,13 @@ TEST_F(DialogsTest, OnlyTheAboutWindowClosesOnEscapeAndEnter) {
             QWidget* focus = window.focusWidget();
             ASSERT_NE(focus, nullptr);
             switch (c.gesture) {
-                case Gesture::kEscape:
-                    QTest::keyClick(focus, Qt::Key_Escape);
-                    break;
-                case Gesture::kEnter:
-                    QTest::keyClick(focus, Qt::Key_Return);
-                    break;
+                case Gesture::kEscape: QTest::keyClick(focus, Qt::Key_Escape); break;
+                case Gesture::kEnter: QTest::keyClick(focus, Qt::Key_Return); break;
                 case Gesture::kClickButton:
                     QTest::mouseClick(window.findChild<QPushButton*>(QLatin1String(c.button)),
                                       Qt::LeftButton);
                     break;
-                case Gesture::kTitleBarClose:
-                    window.close();
-                    break;
+                case Gesture::kTitleBarClose: window.close(); break;
             }
             EXPECT_EQ(window.isVisible(), !c.closes);
         });

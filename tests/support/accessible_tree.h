@@ -51,10 +51,8 @@ inline bool IsInteractive(QAccessible::Role role) {
         case QAccessible::CheckBox:
         case QAccessible::RadioButton:
         case QAccessible::PushButton:
-        case QAccessible::MenuItem:
-            return true;
-        default:
-            return false;
+        case QAccessible::MenuItem: return true;
+        default: return false;
     }
 }
 

@@ -75,26 +75,19 @@ std::string Describe(const Event& event) {
     const std::string symbol(Info(event.quantity).symbol);
     const std::string at = " at " + std::to_string(event.position);
     switch (event.action) {
-        case Action::Toggle:
-            return "click selection box of " + symbol;
+        case Action::Toggle: return "click selection box of " + symbol;
         case Action::ChooseOutput:
             return "choose output unit item " + std::to_string(event.position) + " of " + symbol;
         case Action::ChooseInput:
             return "choose input unit item " + std::to_string(event.position) + " of " + symbol;
-        case Action::Type:
-            return "type " + KeyName(event.key) + " into " + symbol + at;
-        case Action::Paste:
-            return "paste \"" + Printable(event.text) + "\" into " + symbol + at;
+        case Action::Type: return "type " + KeyName(event.key) + " into " + symbol + at;
+        case Action::Paste: return "paste \"" + Printable(event.text) + "\" into " + symbol + at;
         case Action::Replace:
             return "replace the text of " + symbol + " by \"" + Printable(event.text) + "\"";
-        case Action::ClearInputs:
-            return "input clear";
-        case Action::ClearResults:
-            return "result clear";
-        case Action::ClearSelection:
-            return "selection clear";
-        case Action::Calculate:
-            break;
+        case Action::ClearInputs: return "input clear";
+        case Action::ClearResults: return "result clear";
+        case Action::ClearSelection: return "selection clear";
+        case Action::Calculate: break;
     }
     std::string answers;
     for (int i = 0; i < 9; ++i) {
@@ -159,23 +152,16 @@ Event RandomEvent(std::mt19937& random) {
             event.quantity = ui::QuantityOfUnitGroup(static_cast<int>(pick(ui::kUnitGroupCount)));
             event.position = pick(3);
             break;
-        case Action::Type:
-            event.key = kKeys[pick(kKeys.size())];
-            break;
-        case Action::Paste:
-            event.text = PastedTexts()[pick(PastedTexts().size())];
-            break;
+        case Action::Type: event.key = kKeys[pick(kKeys.size())]; break;
+        case Action::Paste: event.text = PastedTexts()[pick(PastedTexts().size())]; break;
         case Action::Replace:
             // Mostly a sound value for the box, as a user filling in the panel would.
             event.text = pick(10) < 7
                              ? kSoundTexts[static_cast<std::size_t>(IndexOf(event.quantity))]
                              : PastedTexts()[pick(PastedTexts().size())];
             break;
-        case Action::Calculate:
-            event.answers = static_cast<std::uint32_t>(random());
-            break;
-        default:
-            break;
+        case Action::Calculate: event.answers = static_cast<std::uint32_t>(random()); break;
+        default: break;
     }
     return event;
 }
@@ -263,20 +249,12 @@ std::string Apply(ui::WindowModel& model, AnsweringMessages& messages, const Eve
             return BrokenAdvice(messages.Take(), tick ? 1 : 0);
         }
         case Action::ChooseOutput:
-        case Action::ChooseInput:
-            ChooseUnit(model, event);
-            break;
+        case Action::ChooseInput: ChooseUnit(model, event); break;
         case Action::Type:
         case Action::Paste:
-        case Action::Replace:
-            Edit(model, event);
-            break;
-        case Action::ClearInputs:
-            model.ClearInputs();
-            break;
-        case Action::ClearResults:
-            model.ClearResults();
-            break;
+        case Action::Replace: Edit(model, event); break;
+        case Action::ClearInputs: model.ClearInputs(); break;
+        case Action::ClearResults: model.ClearResults(); break;
         case Action::ClearSelection:
             model.ClearSelection();
             return BrokenAdvice(messages.Take(), 2);

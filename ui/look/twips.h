@@ -10,9 +10,13 @@ namespace velmora::look {
 // deals in device pixels.
 inline constexpr int kTwipsPerPixel = 15;
 
-constexpr int Pixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+constexpr int Pixels(int twips) {
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
 
-constexpr QSize SizeFromTwips(int width, int height) { return {Pixels(width), Pixels(height)}; }
+constexpr QSize SizeFromTwips(int width, int height) {
+    return {Pixels(width), Pixels(height)};
+}
 
 constexpr QRect RectFromTwips(int left, int top, int width, int height) {
     return {Pixels(left), Pixels(top), Pixels(width), Pixels(height)};
