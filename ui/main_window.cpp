@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QValidator>
@@ -229,6 +232,27 @@ void SetTextIfChanged(QLineEdit& box, const std::string& text) {
     }
 }
 
+// A 15-digit number in exponent form ("2.19089023002066E+25") is wider than a
+// result box at the window font, and a box that hides its first digits shows
+// the engineer a different number. Such a number gets a smaller size in its
+// box, so every digit stays in view; any other keeps the window font.
+void FitTextToBox(QLineEdit& box, const QFont& windowFont) {
+    // QLineEdit keeps a frame and two pixels either side of its text, and a
+    // pixel for the caret.
+    const int frame = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box);
+    const qreal available = box.width() - 2 * frame - 2 * 2 - 1;
+    QFont font = windowFont;
+    for (qreal size = font.pointSizeF();
+         size > 5.0 && QFontMetricsF(font).horizontalAdvance(box.text()) > available;) {
+        size -= 0.5;
+        font.setPointSizeF(size);
+    }
+    if (box.font() != font) {
+        box.setFont(font);
+    }
+    box.setCursorPosition(0);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : MainWindow(nullptr, parent) {}
@@ -377,7 +401,6 @@ void MainWindow::BuildResultPanel(QGroupBox& frame) {
     for (int i = 0; i < 2; ++i) {
         auto* box = Place<QLineEdit>(frame, NumberedName("txt3_", i + 1),
                                      layout::kResultBoxes[static_cast<std::size_t>(i)]);
-        box->setAlignment(Qt::AlignRight);
         box->setAccessibleName(QString::fromStdString(accessible::ResultBoxName(i + 1)));
         connect(box, &QLineEdit::textEdited, this, [this, i](const QString& text) {
             model_->SetResultText(i + 1, text.toStdString());
@@ -519,7 +542,10 @@ void MainWindow::Refresh() {
         QLineEdit& box = *resultBoxes_[i];
         const PanelValueBox& model = results.boxes[i];
         const QSignalBlocker block(box);
-        SetTextIfChanged(box, model.text);
+        if (box.text() != Utf8(model.text)) {
+            box.setText(Utf8(model.text));
+            FitTextToBox(box, font());
+        }
         box.setEnabled(model.enabled);
         SetBackground(box, model.background, face, field);
         box.setVisible(model.visible);

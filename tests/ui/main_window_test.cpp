@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -128,6 +129,39 @@ TEST_F(MainWindowTest, TypicalRunByKeys) {
     Find<QPushButton>("cmd3_2").click();
     EXPECT_FALSE(Find<QLineEdit>("txt3_1").isVisible());
     EXPECT_EQ(Text(Box(3)), "10") << "the result clear leaves the inputs";
+}
+
+// A double with fifteen digits in exponent form is wider than the box at the
+// window font: all of it must still be in view, never only its last digits.
+TEST_F(MainWindowTest, LongResultNumbersStayWhollyInView) {
+    Find<QCheckBox>("chk1_1").click();
+    Find<QCheckBox>("chk1_2").click();
+    Find<QCheckBox>("chk1_3").click();  // the pitch alone, from both formulas
+    const char* typed[] = {"0.000000003", "0.000000003", "", "0.3", "50", "6", "10", "5", "200000"};
+    for (int n = 1; n <= 9; ++n) {
+        QTest::keyClicks(&Box(n), QString::fromLatin1(typed[n - 1]));
+    }
+    QTest::keyClick(&Box(9), Qt::Key_Return);
+
+    for (const char* name : {"txt3_1", "txt3_2"}) {
+        SCOPED_TRACE(name);
+        const QLineEdit& box = Find<QLineEdit>(name);
+        ASSERT_TRUE(box.isVisible());
+        EXPECT_NE(box.text().indexOf(QLatin1Char('E')), -1) << Text(box);
+        EXPECT_LE(QFontMetricsF(box.font()).horizontalAdvance(box.text()), box.width() - 6.0)
+            << Text(box);
+        EXPECT_EQ(box.cursorPosition(), 0);
+    }
+    EXPECT_EQ(Find<QLineEdit>("txt3_2").text().size(), 20)
+        << "fifteen digits and an exponent: " << Text(Find<QLineEdit>("txt3_2"));
+
+    // A short result is shown in the window font again.
+    Find<QCheckBox>("chk1_3").click();
+    Find<QCheckBox>("chk1_5").click();  // the mean diameter alone
+    QTest::keyClicks(&Box(3), QString::fromLatin1("10"));
+    QTest::keyClick(&Box(9), Qt::Key_Return);
+    EXPECT_LE(Find<QLineEdit>("txt3_1").text().size(), 12);
+    EXPECT_EQ(Find<QLineEdit>("txt3_1").font(), window->font());
 }
 
 TEST_F(MainWindowTest, ClickingABoxRunsItsActions) {
