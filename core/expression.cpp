@@ -112,7 +112,13 @@ Result<float> RoundToSingle(double value) {
     if (std::fabs(value) > static_cast<double>(FLT_MAX)) {
         return ArithmeticFailure(FailureKind::BeyondSingle, {});
     }
-    return static_cast<float>(value);
+    // A value too small for single precision would read as 0: a wrong number,
+    // not a small one, so it is refused as well.
+    const auto rounded = static_cast<float>(value);
+    if (rounded == 0.0F && value != 0.0) {
+        return ArithmeticFailure(FailureKind::BeyondSingle, {});
+    }
+    return rounded;
 }
 
 }  // namespace velmora

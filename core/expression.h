@@ -90,7 +90,8 @@ constexpr bool ReadsQuantity(Term term, Quantity& quantity) {
 Result<double> Evaluate(const Expression& expression, const WorkingValues& values);
 
 // The double rounded to the nearest single-precision value; fails (BeyondSingle)
-// when it lies beyond the single-precision range.
+// when it lies beyond the single-precision range, or is not zero but too small
+// to be anything but zero in single precision.
 Result<float> RoundToSingle(double value);
 
 }  // namespace velmora

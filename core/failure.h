@@ -15,7 +15,7 @@ enum class FailureKind : std::uint8_t {
     InputOutOfRange,  // an input text is a number outside the double range (quantity, text)
     ZeroDivisor,      // a divisor evaluated to zero (zeroInputs names inputs that read as 0)
     NotFinite,        // a result is infinite or undefined in double precision
-    BeyondSingle,     // a value to be shown in single precision exceeds its range
+    BeyondSingle,     // a value to be shown in single precision lies outside its range
 };
 
 struct Failure {

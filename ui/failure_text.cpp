@@ -34,7 +34,7 @@ std::string BadInputText(const Failure& failure, std::string_view problem) {
 std::string_view ArithmeticCause(FailureKind kind) {
     switch (kind) {
         case FailureKind::ZeroDivisor: return "0 で割る計算になります。";
-        case FailureKind::BeyondSingle: return "計算結果が表示できる範囲を超えます。";
+        case FailureKind::BeyondSingle: return "計算結果が表示できる範囲を外れます。";
         default: return "計算結果が数値の範囲を超えます。";
     }
 }

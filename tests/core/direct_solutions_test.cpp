@@ -163,6 +163,8 @@ TEST(DirectSolutions, EachFailureKindIsReported) {
         {"exponent form", "1", Quantity::Deflection, "1e4", FailureKind::NotANumber},
         {"single overflow", "1", Quantity::Diameter, "1000000000000000000000000000000000000000",
          FailureKind::BeyondSingle},
+        {"single underflow", "12", Quantity::Thickness, "0.0000000000000000001",
+         FailureKind::BeyondSingle},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -140,7 +140,10 @@ TEST(Expression, RoundingToSingleRefusesWhatDoesNotFit) {
     EXPECT_EQ(RoundToSingle(-1e39).failure().kind, FailureKind::BeyondSingle);
     EXPECT_EQ(RoundToSingle(INFINITY).failure().kind, FailureKind::NotFinite);
     EXPECT_EQ(RoundToSingle(NAN).failure().kind, FailureKind::NotFinite);
-    EXPECT_EQ(RoundToSingle(1e-50).value(), 0.0F);
+    EXPECT_EQ(RoundToSingle(0.0).value(), 0.0F);
+    EXPECT_EQ(RoundToSingle(1e-40).value(), 1e-40F) << "a subnormal still shows its digits";
+    EXPECT_EQ(RoundToSingle(1e-50).failure().kind, FailureKind::BeyondSingle)
+        << "not zero, yet it would read as 0";
 }
 
 }  // namespace
