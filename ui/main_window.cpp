@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
@@ -194,6 +195,35 @@ class CoveredCaptionFrame : public QGroupBox {
     QGroupBox uncaptionedTwin_;
 };
 
+// A panel frame whose border runs through the middle of its caption, as the
+// window was drawn; Fusion would put the caption above a lowered border and
+// so shift the panel's outline away from its place.
+class PanelFrame : public QGroupBox {
+  public:
+    using QGroupBox::QGroupBox;
+
+  protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QStylePainter painter(this);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        const QString caption = option.text;
+        const QFontMetrics metrics(font());
+        option.text.clear();
+        option.subControls &= ~QStyle::SC_GroupBoxLabel;
+        option.rect.setTop(metrics.height() / 2);
+        style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, &uncaptionedTwin_);
+        const QRect label(metrics.averageCharWidth(), 0, metrics.horizontalAdvance(caption),
+                          metrics.height());
+        painter.fillRect(label, palette().brush(QPalette::Window));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, caption);
+    }
+
+  private:
+    QGroupBox uncaptionedTwin_;
+};
+
 // Brings the widgets up to date before every message, so that what stands
 // behind a box is what the command has done so far: the "0" that a Yes answer
 // put into an input box, or the boxes a selection clear has already set.
@@ -292,7 +322,7 @@ void MainWindow::BuildControls(QWidget& client) {
     line->setFrameShadow(QFrame::Sunken);
 
     const auto frame = [&client](const layout::FrameSpec& row) {
-        auto* box = Place<QGroupBox>(client, QString::fromLatin1(row.name), row.place);
+        QGroupBox* box = Place<PanelFrame>(client, QString::fromLatin1(row.name), row.place);
         box->setTitle(Utf8(row.caption));
         return box;
     };
