@@ -23,6 +23,7 @@
 #include <QStylePainter>
 #include <QValidator>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -60,9 +61,9 @@ QString NumberedName(const char* prefix, int number) {
     return QString::fromLatin1(prefix) + QString::number(number);
 }
 
-template <typename Widget>
-Widget* Place(QWidget& parent, const QString& name, const Twips& place) {
-    auto* widget = new Widget(&parent);
+template <typename Widget, typename... Args>
+Widget* Place(QWidget& parent, const QString& name, const Twips& place, Args&&... args) {
+    auto* widget = new Widget(&parent, std::forward<Args>(args)...);
     widget->setObjectName(name);
     widget->setGeometry(look::RectFromTwips(place.left, place.top, place.width, place.height));
     return widget;
@@ -172,35 +173,18 @@ class NumberCharactersValidator : public QValidator {
     }
 };
 
-// A unit frame whose caption lies wholly behind the box above it. It keeps its
-// caption but draws its border where an uncaptioned frame does: Qt's styles
-// would lower the border under a caption, below the box's edge. Styles ask the
-// widget itself whether it has a caption, so the border is drawn on behalf of
-// an uncaptioned twin that is never shown.
-class CoveredCaptionFrame : public QGroupBox {
+// A frame that draws its own caption, or none. Qt's styles lower a captioned
+// frame's border below the caption, which puts the outline where the layout
+// does not: a panel's border runs through the middle of its caption, and the
+// unit frame fra2_1 keeps its caption "Frame1" wholly behind the box above it,
+// its border where an uncaptioned frame's is. Styles ask the widget itself
+// whether it has a caption, so the border is drawn on behalf of an uncaptioned
+// twin that is never shown.
+class DrawnCaptionFrame : public QGroupBox {
   public:
-    using QGroupBox::QGroupBox;
+    enum class Caption : std::uint8_t { OnBorder, Covered };
 
-  protected:
-    void paintEvent(QPaintEvent* /*event*/) override {
-        QStylePainter painter(this);
-        QStyleOptionGroupBox option;
-        initStyleOption(&option);
-        option.text.clear();
-        option.subControls &= ~QStyle::SC_GroupBoxLabel;
-        style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, &uncaptionedTwin_);
-    }
-
-  private:
-    QGroupBox uncaptionedTwin_;
-};
-
-// A panel frame whose border runs through the middle of its caption, as the
-// window was drawn; Fusion would put the caption above a lowered border and
-// so shift the panel's outline away from its place.
-class PanelFrame : public QGroupBox {
-  public:
-    using QGroupBox::QGroupBox;
+    DrawnCaptionFrame(QWidget* parent, Caption caption) : QGroupBox(parent), caption_(caption) {}
 
   protected:
     void paintEvent(QPaintEvent* /*event*/) override {
@@ -211,16 +195,21 @@ class PanelFrame : public QGroupBox {
         const QFontMetrics metrics(font());
         option.text.clear();
         option.subControls &= ~QStyle::SC_GroupBoxLabel;
-        option.rect.setTop(metrics.height() / 2);
+        if (caption_ == Caption::OnBorder) {
+            option.rect.setTop(metrics.height() / 2);
+        }
         style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, &uncaptionedTwin_);
-        const QRect label(metrics.averageCharWidth(), 0, metrics.horizontalAdvance(caption),
-                          metrics.height());
-        painter.fillRect(label, palette().brush(QPalette::Window));
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, caption);
+        if (caption_ == Caption::OnBorder) {
+            const QRect label(metrics.averageCharWidth(), 0, metrics.horizontalAdvance(caption),
+                              metrics.height());
+            painter.fillRect(label, palette().brush(QPalette::Window));
+            painter.setPen(palette().color(QPalette::WindowText));
+            painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, caption);
+        }
     }
 
   private:
+    Caption caption_;
     QGroupBox uncaptionedTwin_;
 };
 
@@ -322,7 +311,8 @@ void MainWindow::BuildControls(QWidget& client) {
     line->setFrameShadow(QFrame::Sunken);
 
     const auto frame = [&client](const layout::FrameSpec& row) {
-        QGroupBox* box = Place<PanelFrame>(client, QString::fromLatin1(row.name), row.place);
+        QGroupBox* box = Place<DrawnCaptionFrame>(client, QString::fromLatin1(row.name), row.place,
+                                                  DrawnCaptionFrame::Caption::OnBorder);
         box->setTitle(Utf8(row.caption));
         return box;
     };
@@ -393,7 +383,8 @@ void MainWindow::BuildUnitGroups(QGroupBox& panel, bool output) {
         const QString frameName = QString::fromLatin1(row.frameName);
         QGroupBox* frame = *row.frameCaption == '\0'
                                ? Place<QGroupBox>(panel, frameName, row.frame)
-                               : Place<CoveredCaptionFrame>(panel, frameName, row.frame);
+                               : Place<DrawnCaptionFrame>(panel, frameName, row.frame,
+                                                          DrawnCaptionFrame::Caption::Covered);
         frame->setTitle(Utf8(row.frameCaption));
         const Quantity q = QuantityOfUnitGroup(g);
         const auto side = output ? accessible::UnitSide::Output : accessible::UnitSide::Input;
