@@ -185,18 +185,24 @@ constexpr std::array kEntries = std::to_array<CatalogueEntry>({
 });
 
 static_assert(kEntries.size() == 165);
-static_assert(std::ranges::is_sorted(kEntries, {}, &CatalogueEntry::code));
+constexpr bool CodeBefore(const CatalogueEntry& a, const CatalogueEntry& b) {
+    return a.code < b.code;
+}
+static_assert(std::is_sorted(kEntries.begin(), kEntries.end(), CodeBefore));
 
 constexpr auto kCodes = [] {
     std::array<std::string_view, kEntries.size()> codes{};
-    std::ranges::transform(kEntries, codes.begin(), &CatalogueEntry::code);
+    std::transform(kEntries.begin(), kEntries.end(), codes.begin(),
+                   [](const CatalogueEntry& entry) { return entry.code; });
     return codes;
 }();
 
 }  // namespace
 
 std::optional<CatalogueEntry> FindEntry(std::string_view code) {
-    const auto* it = std::ranges::lower_bound(kEntries, code, {}, &CatalogueEntry::code);
+    const auto it = std::lower_bound(
+        kEntries.begin(), kEntries.end(), code,
+        [](const CatalogueEntry& entry, std::string_view wanted) { return entry.code < wanted; });
     if (it == kEntries.end() || it->code != code) {
         return std::nullopt;
     }

@@ -1,30 +1,20 @@
 #include "core/number_text.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
-#include <cmath>
-#include <system_error>
+
+#include "core/number_conversion.h"
 
 namespace velmora {
 namespace {
 
 // printf's %G: the shortest text of the value rounded to `digits` significant
 // digits, scientific when the decimal exponent is below -4 or reaches `digits`.
-// std::to_chars never consults the locale, so "." stays the decimal point.
+// The conversion never consults the locale, so "." stays the decimal point.
 std::string FormatGeneral(double value, int digits) {
     if (value == 0.0) {
         return "0";  // also for -0, which a result box should never show
     }
-    std::array<char, 64> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                            std::chars_format::general, digits);
-    if (error != std::errc{}) {
-        return {};
-    }
-    std::string text(buffer.data(), end);
-    std::ranges::replace(text, 'e', 'E');
-    return text;
+    return conversion::GeneralText(value, digits);
 }
 
 bool IsDigit(char c) {
@@ -42,23 +32,20 @@ std::string FormatDouble(double value) {
 }
 
 NumberReading ReadNumber(std::string_view text) {
-    const auto points = std::ranges::count(text, '.');
-    const auto digits = std::ranges::count_if(text, IsDigit);
+    const auto points = std::count(text.begin(), text.end(), '.');
+    const auto digits = std::count_if(text.begin(), text.end(), IsDigit);
     const bool plainDecimal =
         digits > 0 && points <= 1 && static_cast<std::size_t>(digits + points) == text.size();
     if (!plainDecimal) {
         return {ReadStatus::NotANumber, 0.0};
     }
-    double value = 0.0;
-    const auto [end, error] =
-        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    if (error == std::errc::result_out_of_range) {
-        return {ReadStatus::OutOfRange, 0.0};
+    const conversion::Converted read = conversion::ReadFixed(text);
+    switch (read.reading) {
+        case conversion::Reading::Ok: return {ReadStatus::Ok, read.value};
+        case conversion::Reading::OutOfRange: return {ReadStatus::OutOfRange, 0.0};
+        case conversion::Reading::Invalid: break;
     }
-    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) {
-        return {ReadStatus::NotANumber, 0.0};
-    }
-    return {ReadStatus::Ok, value};
+    return {ReadStatus::NotANumber, 0.0};
 }
 
 }  // namespace velmora

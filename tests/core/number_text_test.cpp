@@ -1,5 +1,7 @@
 #include "core/number_text.h"
 
+#include "core/number_conversion.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -97,6 +99,10 @@ TEST(NumberText, IndependentOfTheLocale) {
         EXPECT_EQ(FormatSingle(0.25F), "0.25");
         EXPECT_EQ(ReadNumber("12.5").value, 12.5);
         EXPECT_EQ(ReadNumber("12,5").status, ReadStatus::NotANumber);
+        // The page's path runs printf and strtod, which follow the locale unless told not to.
+        EXPECT_EQ(conversion::PortableGeneralText(12.5, 15), "12.5");
+        EXPECT_EQ(conversion::PortableReadFixed("12.5").value, 12.5);
+        EXPECT_EQ(conversion::PortableReadFixed("12,5").reading, conversion::Reading::Invalid);
         std::setlocale(LC_ALL, saved.c_str());
     }
 }
