@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QRect>
 #include <QString>
-#include <QStringView>
 
+#include "dialogs/about_texts.h"
 #include "dialogs/closing_button.h"
 #include "ui/look/twips.h"
 #include "ui/look/window_look.h"
@@ -17,48 +17,12 @@
 namespace velmora::dialogs {
 namespace {
 
-constexpr QSize kClientTwips{5850, 2460};
-constexpr QRect kIconTwips = look::RectFromTwips(240, 240, 540, 540);
-constexpr QRect kOkTwips = look::RectFromTwips(4440, 2040, 1380, 345);
 // The usual large icon size, centred in its slightly larger box.
 constexpr int kIconPixels = 32;
 
-// Where a label's background colour comes from. The window follows the system's
-// colour scheme, so the two system colours are read from the palette; the
-// contact and copyright lines are plain white whatever the scheme.
-enum class Backdrop { kTitleBarText, kHighlightedText, kWhite };
-
-struct AboutLabel {
-    QStringView name;
-    QStringView text;
-    QRect geometry;
-    Backdrop backdrop;
-    bool blackText;
-};
-
-// The program has no maker with a mailbox or a web site, so the contact lines say
-// so plainly rather than show an address that leads nowhere.
-const AboutLabel kLabels[] = {
-    {u"Label1", u"ソフトウェア名", look::RectFromTwips(960, 240, 1335, 255),
-     Backdrop::kHighlightedText, false},
-    {u"lblTitle", u"： Velmora", look::RectFromTwips(2280, 240, 2445, 240), Backdrop::kTitleBarText,
-     true},
-    {u"Label3", u"(Velmora)", look::RectFromTwips(1440, 480, 4215, 255), Backdrop::kHighlightedText,
-     false},
-    {u"Label2", u"バージョン", look::RectFromTwips(960, 720, 1215, 255), Backdrop::kHighlightedText,
-     false},
-    {u"lblVersion", u"： Version : v" VELMORA_VERSION, look::RectFromTwips(2280, 720, 1845, 225),
-     Backdrop::kTitleBarText, false},
-    {u"Label4", u"E-Mail", look::RectFromTwips(480, 1200, 735, 255), Backdrop::kHighlightedText,
-     false},
-    {u"Label7", u": (連絡先はありません)", look::RectFromTwips(1080, 1200, 2295, 255),
-     Backdrop::kWhite, false},
-    {u"Label8", u"URL", look::RectFromTwips(480, 1560, 255, 255), Backdrop::kWhite, false},
-    {u"Label9", u": (Web ページはありません)", look::RectFromTwips(840, 1560, 4695, 255),
-     Backdrop::kWhite, false},
-    {u"Label5", u"Copyright (C) 2026 Velmora の開発者", look::RectFromTwips(120, 2040, 4095, 255),
-     Backdrop::kWhite, false},
-};
+QRect Pixels(const TwipsPlace& place) {
+    return look::RectFromTwips(place.left, place.top, place.width, place.height);
+}
 
 // Qt has no palette role for title-bar text; BrightText is its text colour meant
 // to stand out on dark faces, which is what a title bar's text does, and like it
@@ -86,31 +50,31 @@ void Paint(QWidget& widget, Backdrop backdrop, bool blackText) {
 
 void RunAboutWindow(QWidget* parent) {
     QDialog window(parent);
-    window.setObjectName(QStringLiteral("frm5"));
-    window.setWindowTitle(QStringLiteral(" バージョン情報"));
-    look::SetUpFixedWindow(window, kClientTwips);
+    window.setObjectName(QString::fromUtf8(kAboutWindowName));
+    window.setWindowTitle(QString::fromUtf8(kAboutCaption));
+    look::SetUpFixedWindow(window, QSize(kAboutWidthTwips, kAboutHeightTwips));
     Paint(window, Backdrop::kTitleBarText, false);
 
     auto* icon = new QLabel(&window);
     icon->setObjectName(QStringLiteral("picIcon"));
-    icon->setGeometry(kIconTwips);
+    icon->setGeometry(Pixels(kAboutIconPlace));
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(look::ProgramIcon().pixmap(QSize(kIconPixels, kIconPixels)));
-    // A picture has no text of its own for a reader to fall back on.
-    icon->setAccessibleName(QStringLiteral("Velmora のアイコン"));
+    icon->setAccessibleName(QString::fromUtf8(kAboutIconName));
 
-    for (const AboutLabel& row : kLabels) {
-        auto* label = new QLabel(row.text.toString(), &window);
-        label->setObjectName(row.name.toString());
-        label->setGeometry(row.geometry);
+    for (const AboutLabel& row : kAboutLabels) {
+        auto* label = new QLabel(QString::fromUtf8(row.text), &window);
+        label->setObjectName(QString::fromUtf8(row.name));
+        label->setGeometry(Pixels(row.place));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         Paint(*label, row.backdrop, row.blackText);
     }
 
     // Enter presses the default button and Escape rejects a plain dialog, so
     // both close the window just as a click on OK does.
-    QPushButton* ok = AddClosingButton(window, u"cmdOK", u"OK", kOkTwips, true);
-    ok->setAccessibleDescription(QStringLiteral("バージョン情報を閉じます"));
+    QPushButton* ok =
+        AddClosingButton(window, u"cmdOK", QString::fromUtf8(kAboutOkCaption), kAboutOkPlace, true);
+    ok->setAccessibleDescription(QString::fromUtf8(kAboutOkDescription));
     ok->setFocus();
     window.exec();
 }

@@ -18,10 +18,6 @@
 namespace velmora::dialogs {
 namespace {
 
-// The same two controls, at the same places, in all three help windows.
-constexpr QRect kTextTwips = look::RectFromTwips(120, 120, 5655, 5175);
-constexpr QRect kCloseTwips = look::RectFromTwips(2520, 5400, 975, 375);
-
 // A dialog that stays open on Escape. The reader may be editing the text, and a
 // stray Escape must not throw the window away; the close button and the title bar
 // still close it (they do not go through the key handler).
@@ -55,13 +51,14 @@ void SpaceLinesOneEmApart(QTextEdit& text) {
 
 void RunHelpWindow(QWidget* parent, const HelpPage& page) {
     HelpDialog window(parent);
-    window.setObjectName(page.windowName.toString());
-    window.setWindowTitle(page.caption.toString());
-    look::SetUpFixedWindow(window, page.clientTwips);
+    window.setObjectName(QString::fromUtf8(page.windowName));
+    window.setWindowTitle(QString::fromUtf8(page.caption));
+    look::SetUpFixedWindow(window, QSize(page.widthTwips, page.heightTwips));
 
     auto* text = new QTextEdit(&window);
     text->setObjectName(QStringLiteral("Text1"));
-    text->setGeometry(kTextTwips);
+    text->setGeometry(look::RectFromTwips(kHelpTextPlace.left, kHelpTextPlace.top,
+                                          kHelpTextPlace.width, kHelpTextPlace.height));
     text->setVerticalScrollBarPolicy(page.verticalScrollBar ? Qt::ScrollBarAlwaysOn
                                                             : Qt::ScrollBarAlwaysOff);
     // Long lines wrap at the box's edge, so a sideways scroll bar is never needed.
@@ -70,17 +67,15 @@ void RunHelpWindow(QWidget* parent, const HelpPage& page) {
     // texts themselves hold no tab characters.
     text->setTabChangesFocus(true);
     text->setAcceptRichText(false);
-    text->setPlainText(HelpText(page));
-    // Named after the window ("計算式についての説明"), as a reader announces a box
-    // by its name before its text; the description warns that edits are not kept.
-    text->setAccessibleName(page.caption.trimmed().toString() + QStringLiteral("の説明"));
-    text->setAccessibleDescription(QStringLiteral("編集できますが、閉じると元の文に戻ります"));
+    text->setPlainText(QString::fromStdString(HelpText(page)));
+    text->setAccessibleName(QString::fromStdString(HelpTextName(page)));
+    text->setAccessibleDescription(QString::fromUtf8(kHelpTextDescription));
     SpaceLinesOneEmApart(*text);
     text->moveCursor(QTextCursor::Start);
 
     // Enter belongs to the text box, where it starts a new line.
-    AddClosingButton(window, u"cmd1", u"閉じる", kCloseTwips, false)
-        ->setAccessibleDescription(QStringLiteral("このウィンドウを閉じます"));
+    AddClosingButton(window, u"cmd1", QString::fromUtf8(kHelpCloseCaption), kHelpClosePlace, false)
+        ->setAccessibleDescription(QString::fromUtf8(kHelpCloseDescription));
 
     text->setFocus();
     window.exec();

@@ -37,6 +37,7 @@
 #include "ui/look/window_look.h"
 #include "ui/qt_messages.h"
 #include "ui/unit_option.h"
+#include "ui/window_commands.h"
 #include "ui/window_layout.h"
 #include "ui/window_model.h"
 
@@ -77,57 +78,6 @@ QLabel* PlaceLabel(QWidget& parent, const QString& name, const Twips& place, con
     label->setAlignment(alignment | Qt::AlignVCenter);
     return label;
 }
-
-struct ButtonSpec {
-    const char* name;
-    const char* caption;
-    int panel;  // 0 selection, 1 input, 2 result
-    Twips place;
-    Command command;
-    // Three buttons read "クリア"; a listener learns here which panel each clears.
-    const char* description;
-};
-
-// In Tab order.
-// clang-format off
-constexpr std::array kButtons{
-    ButtonSpec{"cmd2_1", "入力終了", 1, {2760, 4800, 975, 255}, Command::Calculate,
-               "入力値から計算し、計算結果に表示します"},
-    ButtonSpec{"cmd1_2", "クリア", 0, {2280, 4800, 735, 255}, Command::ClearSelection,
-               "算出アイテムの選択と単位を既定に戻し、入力値を消去します"},
-    ButtonSpec{"cmd2_2", "クリア", 1, {1920, 4800, 735, 255}, Command::ClearInputs,
-               "入力値をすべて消去します"},
-    ButtonSpec{"cmd3_2", "クリア", 2, {6240, 960, 735, 255}, Command::ClearResults,
-               "計算結果を消去します"},
-};
-// clang-format on
-
-struct MenuEntry {
-    const char* name;
-    const char* caption;  // "-" is a separator
-    bool topLevel;
-    std::optional<Command> command;  // a top-level entry without one opens a menu
-};
-
-constexpr std::array kMenuEntries{
-    MenuEntry{"men10", "終了(&X)", true, Command::Exit},
-    MenuEntry{"men20", "コマンド(&C)", true, std::nullopt},
-    MenuEntry{"men21", "結果クリア(&A)", false, Command::ClearResults},
-    MenuEntry{"men22", "-", false, std::nullopt},
-    MenuEntry{"men23", "選択クリア(&C)", false, Command::ClearSelection},
-    MenuEntry{"men24", "入力クリア(&I)", false, Command::ClearInputs},
-    MenuEntry{"men25", "-", false, std::nullopt},
-    MenuEntry{"men26", "入力終了(&E)", false, Command::Calculate},
-    MenuEntry{"men30", "ヘルプ(&H)", true, std::nullopt},
-    MenuEntry{"men31", "計算式について(&C)", false, Command::FormulaHelp},
-    MenuEntry{"men32", "選択について(&S)", false, Command::SelectionHelp},
-    MenuEntry{"men33", "入力について(&I)", false, Command::InputHelp},
-    MenuEntry{"men34", "-", false, std::nullopt},
-    MenuEntry{"men35", "バージョン情報(&V)", false, Command::About},
-};
-
-// The Tab order of the selection boxes, by quantity digit.
-constexpr std::array kCheckBoxTabOrder{1, 8, 9, 3, 5, 6, 4, 7, 2};
 
 // A key that types a character into a box, as opposed to one that moves the
 // caret, changes focus, deletes forward or is an editing shortcut such as paste
@@ -431,7 +381,7 @@ void MainWindow::BuildResultPanel(QGroupBox& frame) {
 }
 
 void MainWindow::BuildCommandButtons(QGroupBox& selection, QGroupBox& input, QGroupBox& result) {
-    const std::array<QGroupBox*, 3> panels{&selection, &input, &result};
+    const std::array<QGroupBox*, 3> panels{&selection, &input, &result};  // in Panel order
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
         const ButtonSpec& row = kButtons[i];
         auto* button = Place<QPushButton>(*panels[static_cast<std::size_t>(row.panel)],
@@ -452,14 +402,14 @@ void MainWindow::BuildMenus() {
         const QString name = QString::fromLatin1(entry.name);
         const QString caption = Utf8(entry.caption);
         QAction* action = nullptr;
-        if (entry.topLevel && !entry.command) {
+        if (entry.role == MenuRole::Menu) {
             current = menuBar()->addMenu(caption);
             current->setObjectName(name);
             current->setFont(look::WindowFont());
             action = current->menuAction();
         } else if (entry.topLevel) {
             action = menuBar()->addAction(caption);
-        } else if (caption == QStringLiteral("-")) {
+        } else if (entry.role == MenuRole::Separator) {
             action = current->addSeparator();
         } else {
             action = current->addAction(caption);

@@ -3,10 +3,10 @@
 #include <QMainWindow>
 
 #include <array>
-#include <cstdint>
 #include <memory>
 
 #include "core/quantity.h"
+#include "ui/window_commands.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -18,19 +18,6 @@ namespace velmora::ui {
 
 class Messages;
 class WindowModel;
-
-// What the buttons, the Enter key and the menu items run.
-enum class Command : std::uint8_t {
-    Calculate,
-    ClearSelection,
-    ClearInputs,
-    ClearResults,
-    Exit,
-    FormulaHelp,
-    SelectionHelp,
-    InputHelp,
-    About,
-};
 
 // frm1, the program's one lasting window. Its widgets mirror a WindowModel:
 // every user event is handed to the model, then every mirrored property is

@@ -6,6 +6,12 @@ namespace velmora::ui {
 
 // Every message the main window shows goes through here: modal, with the
 // information icon. The lines of a text are joined by a carriage return alone.
+// The buttons speak the window's language whatever the toolkit's; "&" marks
+// the access key.
+inline constexpr const char* kOkCaption = "OK";
+inline constexpr const char* kYesCaption = "はい(&Y)";
+inline constexpr const char* kNoCaption = "いいえ(&N)";
+
 class Messages {
   public:
     virtual ~Messages();

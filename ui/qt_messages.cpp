@@ -24,12 +24,11 @@ int Show(QWidget* parent, std::string_view title, std::string_view text,
     QMessageBox box(QMessageBox::Information, FromUtf8(title), lines, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
-    // The buttons speak the window's language whatever translations Qt has.
     for (const auto& [button, caption] :
-         {std::pair{QMessageBox::Yes, QStringLiteral("はい(&Y)")},
-          std::pair{QMessageBox::No, QStringLiteral("いいえ(&N)")}}) {
+         {std::pair{QMessageBox::Ok, kOkCaption}, std::pair{QMessageBox::Yes, kYesCaption},
+          std::pair{QMessageBox::No, kNoCaption}}) {
         if (QAbstractButton* shown = box.button(button)) {
-            shown->setText(caption);
+            shown->setText(QString::fromUtf8(caption));
         }
     }
     box.setFont(look::WindowFont());
