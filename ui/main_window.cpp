@@ -232,8 +232,8 @@ MainWindow::MainWindow(std::unique_ptr<Messages> messages, QWidget* parent)
       refreshFirst_(std::make_unique<RefreshFirst>(*messages_, [this] { Refresh(); })),
       model_(std::make_unique<WindowModel>(*refreshFirst_)) {
     InstallUnitOptionAccessibility();
-    setObjectName(QStringLiteral("frm1"));
-    setWindowTitle(QStringLiteral(" Velmora."));
+    setObjectName(QString::fromLatin1(layout::kWindowName));
+    setWindowTitle(Utf8(layout::kWindowCaption));
     const QSize client = look::SizeFromTwips(layout::kClientWidth, layout::kClientHeight);
     look::SetUpFixedWindow(*this, QSize(layout::kClientWidth, layout::kClientHeight),
                            look::WindowKind::Main);

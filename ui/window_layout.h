@@ -16,6 +16,8 @@ struct Twips {
     int height;
 };
 
+inline constexpr const char* kWindowName = "frm1";
+inline constexpr const char* kWindowCaption = " Velmora.";
 inline constexpr int kClientWidth = 7350;
 inline constexpr int kClientHeight = 6975;
 // Two pixels high: an etched line needs a dark and a light pixel row.

@@ -1,0 +1,132 @@
+// The functions the page calls. Each event runs on the model; the page then
+// reads the state back with velmora_state() and mirrors it. Texts cross as
+// UTF-8; a returned text stays valid until the next call.
+
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+#include "core/quantity.h"
+#include "ui/input_filter.h"
+#include "ui/window_commands.h"
+#include "ui/window_model.h"
+#include "web/json_writer.h"
+#include "web/page_session.h"
+#include "web/window_description.h"
+
+namespace {
+
+using velmora::Quantity;
+using velmora::ui::Command;
+using velmora::ui::WindowModel;
+
+velmora::web::PageSession& Session() {
+    static velmora::web::PageSession session;
+    return session;
+}
+
+const char* Returned(std::string text) {
+    static std::string kept;
+    kept = std::move(text);
+    return kept.c_str();
+}
+
+bool IsDigit(int digit) {
+    return digit >= 1 && digit <= velmora::kQuantityCount;
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* velmora_window() {
+    return Returned(velmora::web::WindowJson());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* velmora_state() {
+    return Returned(velmora::web::StateJson(Session()));
+}
+
+// Starts the program: a fresh window in its start-up state.
+EMSCRIPTEN_KEEPALIVE void velmora_start() {
+    Session().StartUp();
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_set_box(int digit, int ticked) {
+    if (IsDigit(digit)) {
+        Session().Run([q = static_cast<Quantity>(digit), ticked](WindowModel& model) {
+            model.SetBoxValue(q, ticked != 0);
+        });
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_choose_unit(int output, int digit, int item) {
+    if (IsDigit(digit)) {
+        Session().Run([output, q = static_cast<Quantity>(digit), item](WindowModel& model) {
+            if (output != 0) {
+                model.ChooseOutputUnit(q, item);
+            } else {
+                model.ChooseInputUnit(q, item);
+            }
+        });
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_set_input_text(int digit, const char* text) {
+    if (IsDigit(digit)) {
+        Session().Run([q = static_cast<Quantity>(digit), typed = std::string(text)](
+                          WindowModel& model) { model.SetInputText(q, typed); });
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_set_result_text(int box, const char* text) {
+    if (box == 1 || box == 2) {
+        Session().Run([box, typed = std::string(text)](WindowModel& model) {
+            model.SetResultText(box, typed);
+        });
+    }
+}
+
+// The four commands that change the window; the page itself ends the program
+// and opens the help and About windows.
+EMSCRIPTEN_KEEPALIVE void velmora_command(int command) {
+    switch (static_cast<Command>(command)) {
+        case Command::Calculate:
+            Session().Run([](WindowModel& model) { model.RunCalculation(); });
+            break;
+        case Command::ClearSelection:
+            Session().Run([](WindowModel& model) { model.ClearSelection(); });
+            break;
+        case Command::ClearInputs:
+            Session().Run([](WindowModel& model) { model.ClearInputs(); });
+            break;
+        case Command::ClearResults:
+            Session().Run([](WindowModel& model) { model.ClearResults(); });
+            break;
+        default: break;
+    }
+}
+
+// The user's answer to the waiting message: 1 for Yes or OK, 0 for No.
+EMSCRIPTEN_KEEPALIVE void velmora_answer(int answer) {
+    Session().Answer(answer != 0);
+}
+
+// Whether a typed character reaches an input box.
+EMSCRIPTEN_KEEPALIVE int velmora_passes_filter(int character) {
+    return velmora::ui::PassesFilter(static_cast<char32_t>(character)) ? 1 : 0;
+}
+
+// What an input box gets of a text pasted, dropped or composed with an input
+// method: {"text": ...} to put in at the caret, or null when it is refused.
+EMSCRIPTEN_KEEPALIVE const char* velmora_inserted_text(const char* text) {
+    velmora::web::JsonWriter json;
+    if (velmora::ui::AcceptsInsertedText(text)) {
+        json.BeginObject().Field("text", std::string_view(text)).EndObject();
+    } else {
+        json.Null();
+    }
+    return Returned(json.Text());
+}
+
+}  // extern "C"

@@ -1,0 +1,89 @@
+#include "web/page_session.h"
+
+#include <cstddef>
+#include <string_view>
+#include <utility>
+
+#include "ui/messages.h"
+
+namespace velmora::web {
+
+// Answers the messages of one run from the answers given so far and keeps the
+// first one that has no answer yet, with the window as it stands at that moment.
+class PageSession::Recorder final : public ui::Messages {
+  public:
+    void Begin(const std::vector<bool>& answers, const ui::WindowModel& model) {
+        answers_ = &answers;
+        model_ = &model;
+        next_ = 0;
+        unanswered_.reset();
+    }
+
+    std::optional<PendingMessage> TakeUnanswered() { return std::exchange(unanswered_, {}); }
+
+    void Inform(std::string_view title, std::string_view text) override {
+        Meet(title, text, {{ui::kOkCaption, true, true, true}});
+    }
+
+    // Yes is the default; Escape answers No, as the desktop's box does.
+    bool AskYesNo(std::string_view title, std::string_view text) override {
+        return Meet(title, text,
+                    {{ui::kYesCaption, true, true, false}, {ui::kNoCaption, false, false, true}});
+    }
+
+  private:
+    bool Meet(std::string_view title, std::string_view text, std::vector<MessageButton> buttons) {
+        if (next_ < answers_->size()) {
+            return (*answers_)[next_++];
+        }
+        if (!unanswered_) {
+            unanswered_ = PendingMessage{std::string(title), std::string(text), std::move(buttons),
+                                         model_->State()};
+        }
+        // The rest of this run is thrown away. No ends a calculate command at
+        // once; after a note the routine goes on, but nothing it does is kept.
+        return false;
+    }
+
+    const std::vector<bool>* answers_ = nullptr;
+    const ui::WindowModel* model_ = nullptr;
+    std::size_t next_ = 0;
+    std::optional<PendingMessage> unanswered_;
+};
+
+PageSession::PageSession() : messages_(std::make_unique<Recorder>()) {}
+
+PageSession::~PageSession() = default;
+
+void PageSession::StartUp() {
+    model_.emplace(*messages_);
+    Run([](ui::WindowModel& model) { model.StartUp(); });
+}
+
+void PageSession::Run(Event event) {
+    before_.emplace(*model_);
+    event_ = std::move(event);
+    answers_.clear();
+    Replay();
+}
+
+void PageSession::Answer(bool answer) {
+    if (!pending_) {
+        return;
+    }
+    answers_.push_back(answer);
+    Replay();
+}
+
+const ui::WindowState& PageSession::Shown() const {
+    return pending_ ? pending_->behind : model_->State();
+}
+
+void PageSession::Replay() {
+    model_.emplace(*before_);
+    messages_->Begin(answers_, *model_);
+    event_(*model_);
+    pending_ = messages_->TakeUnanswered();
+}
+
+}  // namespace velmora::web
