@@ -19,7 +19,10 @@ inline constexpr TwipsPlace kAboutIconPlace{240, 240, 540, 540};  // picIcon
 // A picture has no text of its own for a reader to fall back on.
 inline constexpr std::string_view kAboutIconName = "Velmora のアイコン";
 
+// cmdOK is the window's default and cancel button: Enter and Escape close the
+// window as a click does.
 inline constexpr TwipsPlace kAboutOkPlace{4440, 2040, 1380, 345};  // cmdOK
+inline constexpr bool kAboutEscapeCloses = true;
 inline constexpr std::string_view kAboutOkCaption = "OK";
 inline constexpr std::string_view kAboutOkDescription = "バージョン情報を閉じます";
 

@@ -37,6 +37,9 @@ extern const HelpPage kInputHelp;      // frm4
 inline constexpr TwipsPlace kHelpTextPlace{120, 120, 5655, 5175};   // Text1
 inline constexpr TwipsPlace kHelpClosePlace{2520, 5400, 975, 375};  // cmd1
 inline constexpr std::string_view kHelpCloseCaption = "閉じる";
+// Escape leaves a help window open: the reader may be editing the text, and a
+// stray Escape must not throw the window away.
+inline constexpr bool kHelpEscapeCloses = false;
 // The reader may edit the text; the description warns that edits are not kept.
 inline constexpr std::string_view kHelpTextDescription = "編集できますが、閉じると元の文に戻ります";
 inline constexpr std::string_view kHelpCloseDescription = "このウィンドウを閉じます";

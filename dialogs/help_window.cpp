@@ -18,16 +18,15 @@
 namespace velmora::dialogs {
 namespace {
 
-// A dialog that stays open on Escape. The reader may be editing the text, and a
-// stray Escape must not throw the window away; the close button and the title bar
-// still close it (they do not go through the key handler).
+// A dialog that stays open on Escape; the close button and the title bar still
+// close it (they do not go through the key handler).
 class HelpDialog final : public QDialog {
   public:
     explicit HelpDialog(QWidget* parent) : QDialog(parent) {}
 
   protected:
     void keyPressEvent(QKeyEvent* event) override {
-        if (event->matches(QKeySequence::Cancel)) {
+        if (!kHelpEscapeCloses && event->matches(QKeySequence::Cancel)) {
             event->accept();
             return;
         }

@@ -250,6 +250,7 @@ void WriteHelpWindows(JsonWriter& json) {
             .Field("width", page->widthTwips)
             .Field("height", page->heightTwips)
             .Field("scrollBar", page->verticalScrollBar)
+            .Field("escapeCloses", dialogs::kHelpEscapeCloses)
             .Field("text", dialogs::HelpText(*page))
             .Field("textName", dialogs::HelpTextName(*page))
             .Field("textDescription", dialogs::kHelpTextDescription);
@@ -280,6 +281,7 @@ void WriteAboutWindow(JsonWriter& json) {
         .Field("caption", dialogs::kAboutCaption)
         .Field("width", dialogs::kAboutWidthTwips)
         .Field("height", dialogs::kAboutHeightTwips)
+        .Field("escapeCloses", dialogs::kAboutEscapeCloses)
         .Field("iconName", dialogs::kAboutIconName);
     json.Key("icon").BeginObject();
     WritePlace(json, dialogs::kAboutIconPlace);
@@ -300,45 +302,47 @@ void WriteAboutWindow(JsonWriter& json) {
     json.EndObject().EndObject();
 }
 
-void WriteUnitGroupStates(JsonWriter& json, std::string_view key,
+// The state of the unit groups of one side, an entry per option button.
+void WriteUnitGroupStates(JsonWriter& json, const std::array<layout::UnitGroupSpec, 3>& specs,
                           const std::array<ui::OptionGroup, ui::kUnitGroupCount>& groups) {
-    json.Key(key).BeginArray();
-    for (const ui::OptionGroup& group : groups) {
-        json.BeginArray();
-        for (int item = 0; item < group.Count(); ++item) {
-            json.BeginObject()
-                .Field("enabled", group.Item(item).enabled)
-                .Field("chosen", group.Item(item).chosen)
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        for (int item = 0; item < groups[g].Count(); ++item) {
+            const ui::OptionItem& option = groups[g].Item(item);
+            json.Key(std::string(specs[g].groupName) + "_" + std::to_string(item))
+                .BeginObject()
+                .Field("checked", option.chosen)
+                .Field("disabled", !option.enabled)
                 .EndObject();
         }
-        json.EndArray();
     }
-    json.EndArray();
 }
 
-void WriteResults(JsonWriter& json, const ResultPanel& results) {
-    json.Key("results").BeginObject().Field("caption", results.frameCaption);
-    json.Key("labels").BeginArray();
-    for (const PanelLabel& label : results.labels) {
-        json.BeginObject()
-            .Field("caption", label.caption)
-            .Field("visible", label.visible)
+void WriteResultStates(JsonWriter& json, const ResultPanel& results) {
+    json.Key(layout::kResultFrame.name)
+        .BeginObject()
+        .Field("caption", results.frameCaption)
+        .EndObject();
+    for (std::size_t i = 0; i < results.labels.size(); ++i) {
+        const PanelLabel& label = results.labels[i];
+        json.Key(Numbered("lbl3_", static_cast<int>(i) + 1))
+            .BeginObject()
+            .Field("text", label.caption)
+            .Field("hidden", !label.visible)
             .EndObject();
     }
-    json.EndArray().Key("boxes").BeginArray();
     for (std::size_t i = 0; i < results.boxes.size(); ++i) {
         const PanelValueBox& box = results.boxes[i];
-        json.BeginObject()
-            .Field("text", box.text)
-            .Field("visible", box.visible)
-            .Field("enabled", box.enabled)
+        const int row = static_cast<int>(i) + 1;
+        json.Key(Numbered("txt3_", row))
+            .BeginObject()
+            .Field("value", box.text)
+            .Field("hidden", !box.visible)
+            .Field("disabled", !box.enabled)
             .Field("grey", box.background == BoxBackground::ButtonFace)
             // What the number beside it is of, for a reader.
-            .Field("description",
-                   ui::accessible::ResultBoxDescription(results, static_cast<int>(i) + 1))
+            .Field("description", ui::accessible::ResultBoxDescription(results, row))
             .EndObject();
     }
-    json.EndArray().EndObject();
 }
 
 void WriteMessage(JsonWriter& json, const std::optional<PendingMessage>& message) {
@@ -405,26 +409,29 @@ std::string WindowJson() {
 std::string StateJson(const PageSession& session) {
     const ui::WindowState& state = session.Shown();
     JsonWriter json;
-    json.BeginObject().Key("ticked").BeginArray();
-    for (const bool ticked : state.ticked) {
-        json.Bool(ticked);
-    }
-    json.EndArray().Key("inputs").BeginArray();
-    for (const ui::InputBox& box : state.inputs) {
-        json.BeginObject()
-            .Field("text", box.text)
-            .Field("enabled", box.enabled)
+    json.BeginObject().Key("controls").BeginObject();
+    for (int digit = 1; digit <= kQuantityCount; ++digit) {
+        const auto slot = static_cast<std::size_t>(digit - 1);
+        const ui::InputBox& box = state.inputs[slot];
+        json.Key(Numbered("chk1_", digit))
+            .BeginObject()
+            .Field("checked", state.ticked[slot])
+            .EndObject()
+            .Key(Numbered("txt2_", digit))
+            .BeginObject()
+            .Field("value", box.text)
+            .Field("disabled", !box.enabled)
             .Field("grey", box.background == BoxBackground::ButtonFace)
+            .EndObject()
+            .Key(Numbered("lbl2_", digit + 10))
+            .BeginObject()
+            .Field("hidden", !state.unitLabelVisible[slot])
             .EndObject();
     }
-    json.EndArray().Key("unitLabels").BeginArray();
-    for (const bool visible : state.unitLabelVisible) {
-        json.Bool(visible);
-    }
-    json.EndArray();
-    WriteUnitGroupStates(json, "outputUnits", state.outputUnits);
-    WriteUnitGroupStates(json, "inputUnits", state.inputUnits);
-    WriteResults(json, state.results);
+    WriteUnitGroupStates(json, layout::kOutputGroups, state.outputUnits);
+    WriteUnitGroupStates(json, layout::kInputGroups, state.inputUnits);
+    WriteResultStates(json, state.results);
+    json.EndObject();
     WriteMessage(json, session.Pending());
     json.EndObject();
     return json.Text();

@@ -15,7 +15,9 @@ class PageSession;
 // words. The page is built from this once, when it is made.
 std::string WindowJson();
 
-// What the window shows now, and the message waiting for an answer (or null).
+// What the window shows now, by control name ("chk1_1": {"checked": true},
+// "txt2_3": {"value": "10", "disabled": false, "grey": false}, ...), and the
+// message waiting for an answer (or null).
 std::string StateJson(const PageSession& session);
 
 }  // namespace velmora::web

@@ -1,0 +1,326 @@
+// The page at run time: starts the module, hands every event of the window to
+// the window model and mirrors the model's state into the controls after each
+// one. What a key, a paste or a command does is the model's to say; this file
+// only finds out which control the user meant and shows the answer.
+(() => {
+    "use strict";
+    const View = VelmoraView;
+    const main = document.querySelector("main");
+    const closeBoxName = main.dataset.closeBox;
+    // The window as the program starts, for starting it again after it ended.
+    const pristineWindow = document.getElementById("frm1").cloneNode(true);
+    // Texts that arrive in one piece and are taken or refused whole.
+    const kInsertedWhole = new Set(["insertFromPaste", "insertFromPasteAsQuotation", "insertFromDrop", "insertFromYank", "insertReplacementText"]);
+
+    let program = null; // the running module; none once the program has ended
+    let frm1 = document.getElementById("frm1");
+    let composition = null; // the box's text and selection when an input method began
+
+    const byId = (name) => document.getElementById(name);
+    const call = (name, ...numbers) => program[`_velmora_${name}`](...numbers);
+    const callWithText = (name, numbers, text) => program.ccall(`velmora_${name}`, "number", [...numbers.map(() => "number"), "string"], [...numbers, text]);
+    const readJson = (pointer) => JSON.parse(program.UTF8ToString(pointer));
+    const openDialog = () => document.querySelector("dialog[open]");
+
+    async function start() {
+        program = await createVelmora();
+        call("start");
+        mirror();
+        frm1.inert = false;
+        tabStops()[0]?.focus();
+        document.documentElement.dataset.state = "running";
+    }
+
+    // After every event: the model's state into the controls, and the message
+    // that the event is waiting on, if any.
+    function mirror() {
+        const state = readJson(call("state"));
+        View.mirror(state, byId);
+        fitResultTexts();
+        if (state.message) {
+            showMessage(state.message);
+        }
+    }
+
+    // A long number in exponent form is wider than a result box at the window
+    // font, and a box that hides its first digits shows a different number: it
+    // gets a smaller size until every digit is in view.
+    function fitResultTexts() {
+        for (const box of frm1.querySelectorAll("input[data-box]")) {
+            box.style.fontSize = "";
+            for (let size = 12; size > 5 && box.scrollWidth > box.clientWidth; size -= 0.5) {
+                box.style.fontSize = `${size - 0.5}px`;
+            }
+            box.scrollLeft = 0;
+        }
+    }
+
+    function showMessage(message) {
+        const box = View.buildMessage(document, message, closeBoxName);
+        const returnFocus = document.activeElement;
+        const answer = (yes) => {
+            box.close();
+            box.remove();
+            returnFocus?.focus();
+            call("answer", yes ? 1 : 0);
+            mirror();
+        };
+        box.addEventListener("click", (event) => {
+            const button = event.target.closest("[data-answer]");
+            if (button) answer(button.dataset.answer === "1");
+        });
+        box.addEventListener("keydown", (event) => {
+            if (event.key === "Escape") {
+                event.preventDefault();
+                answer(box.dataset.escape === "1");
+            } else if (event.altKey && accessLetter(event)) {
+                const button = box.querySelector(`.buttons [data-key="${accessLetter(event)}"]`);
+                if (button) {
+                    event.preventDefault();
+                    button.click();
+                }
+            }
+        });
+        document.body.append(box);
+        box.showModal();
+        box.querySelector(".buttons .default").focus();
+    }
+
+    // A help or About window, made afresh from its template at each opening, so
+    // an edited text never outlives one opening.
+    function openWindow(name) {
+        const window = byId(`${name}-template`).content.firstElementChild.cloneNode(true);
+        const returnFocus = document.activeElement;
+        const close = () => {
+            window.close();
+            window.remove();
+            returnFocus?.focus();
+        };
+        window.addEventListener("click", (event) => {
+            if (event.target.closest("[data-close]")) close();
+        });
+        // Chromium closes a dialog on Escape unless the key itself is stopped.
+        window.addEventListener("keydown", (event) => {
+            if (event.key === "Escape") {
+                event.preventDefault();
+                if (window.dataset.escapeCloses === "true") close();
+            }
+        });
+        window.addEventListener("cancel", (event) => event.preventDefault());
+        document.body.append(window);
+        window.showModal();
+        const text = window.querySelector("textarea");
+        if (text) {
+            text.focus();
+            text.setSelectionRange(0, 0);
+            text.scrollTop = 0;
+        } else {
+            window.querySelector(".default").focus();
+        }
+    }
+
+    function end() {
+        closeMenus();
+        program = null;
+        frm1.remove();
+        const ended = byId("ended-template").content.firstElementChild.cloneNode(true);
+        main.append(ended);
+        ended.querySelector("button").addEventListener("click", () => {
+            ended.remove();
+            frm1 = pristineWindow.cloneNode(true);
+            main.append(frm1);
+            start();
+        });
+        ended.querySelector("button").focus();
+        document.documentElement.dataset.state = "ended";
+    }
+
+    function run(action, command) {
+        closeMenus();
+        if (action === "model") {
+            call("command", command);
+            mirror();
+        } else if (action === "exit") {
+            end();
+        } else {
+            openWindow(action);
+        }
+    }
+
+    // Typed or edited text, as the box now holds it.
+    function forwardText(box) {
+        if (box.dataset.digit) {
+            callWithText("set_input_text", [Number(box.dataset.digit)], box.value);
+        } else {
+            callWithText("set_result_text", [Number(box.dataset.box)], box.value);
+        }
+        mirror();
+    }
+
+    // A text that arrives in one piece, put in at `start`..`end` if the model takes it.
+    function insertWhole(box, text, start, end) {
+        const inserted = readJson(callWithText("inserted_text", [], text));
+        if (inserted !== null) {
+            box.setRangeText(inserted.text, start, end, "end");
+        }
+    }
+
+    const isInputBox = (element) => element instanceof HTMLInputElement && element.dataset.digit !== undefined && frm1.contains(element);
+    const isTextBox = (element) => element instanceof HTMLInputElement && element.type === "text" && frm1.contains(element);
+
+    document.addEventListener("beforeinput", (event) => {
+        const box = event.target;
+        if (!program || !isInputBox(box)) return;
+        const characters = [...(event.data ?? "")];
+        if (event.inputType === "insertText" && characters.length === 1) {
+            // A typed character goes in as the browser puts it, or not at all.
+            if (!call("passes_filter", characters[0].codePointAt(0))) event.preventDefault();
+        } else if (event.inputType === "insertText") {
+            event.preventDefault();
+            insertWhole(box, event.data ?? "", box.selectionStart, box.selectionEnd);
+            forwardText(box);
+        } else if (kInsertedWhole.has(event.inputType)) {
+            event.preventDefault();
+            insertWhole(box, event.dataTransfer?.getData("text/plain") ?? event.data ?? "", box.selectionStart, box.selectionEnd);
+            forwardText(box);
+        }
+    });
+
+    // Deletions and edits of the result boxes arrive here.
+    document.addEventListener("input", (event) => {
+        if (program && !event.isComposing && isTextBox(event.target)) forwardText(event.target);
+    });
+
+    // What an input method composes is shown while it is composed, then judged
+    // whole, as a paste is.
+    document.addEventListener("compositionstart", (event) => {
+        const box = event.target;
+        if (program && isInputBox(box)) composition = { box, value: box.value, start: box.selectionStart, end: box.selectionEnd };
+    });
+    document.addEventListener("compositionend", (event) => {
+        if (!program || composition?.box !== event.target) return;
+        const { box, value, start, end } = composition;
+        composition = null;
+        box.value = value;
+        insertWhole(box, event.data ?? "", start, end);
+        forwardText(box);
+    });
+
+    document.addEventListener("change", (event) => {
+        const target = event.target;
+        if (!program || !frm1.contains(target)) return;
+        if (target.type === "checkbox") {
+            call("set_box", Number(target.dataset.digit), target.checked ? 1 : 0);
+            mirror();
+        } else if (target.type === "radio") {
+            call("choose_unit", target.dataset.side === "output" ? 1 : 0, Number(target.dataset.digit), Number(target.dataset.item));
+            mirror();
+        }
+    });
+
+    document.addEventListener("click", (event) => {
+        if (!program || !frm1.contains(event.target)) return;
+        const opener = event.target.closest("[aria-haspopup]");
+        if (opener) {
+            toggleMenu(opener);
+            return;
+        }
+        const target = event.target.closest("[data-action]");
+        if (target) run(target.dataset.action, Number(target.dataset.command));
+    });
+
+    document.addEventListener("pointerdown", (event) => {
+        if (!event.target.closest?.(".menubar")) closeMenus();
+    });
+
+    // ---- The menu bar: Alt and a letter, then a letter in the open menu.
+
+    const accessLetter = (event) => (/^Key[A-Z]$/.test(event.code) ? event.code.slice(3) : "");
+    const openMenu = () => frm1.querySelector(".menubar .items:not([hidden])");
+
+    function closeMenus() {
+        for (const items of frm1.querySelectorAll(".menubar .items")) {
+            items.hidden = true;
+            byId(items.getAttribute("aria-labelledby")).setAttribute("aria-expanded", "false");
+        }
+    }
+
+    function toggleMenu(opener, focusFirst = false) {
+        const items = byId(opener.getAttribute("aria-controls"));
+        const opening = items.hidden;
+        closeMenus();
+        if (opening) {
+            items.hidden = false;
+            opener.setAttribute("aria-expanded", "true");
+            if (focusFirst) items.querySelector("[role=menuitem]").focus();
+        }
+    }
+
+    function menuKey(event, items) {
+        const entries = [...items.querySelectorAll("[role=menuitem]")];
+        const at = entries.indexOf(document.activeElement);
+        if (event.key === "Escape") {
+            closeMenus();
+        } else if (event.key === "ArrowDown" || event.key === "ArrowUp") {
+            const step = event.key === "ArrowDown" ? 1 : -1;
+            entries[(at + step + entries.length) % entries.length].focus();
+        } else if (event.key === "Enter" && at >= 0) {
+            entries[at].click();
+        } else if (accessLetter(event) && !event.altKey) {
+            items.querySelector(`[data-key="${accessLetter(event)}"]`)?.click();
+        } else if (event.altKey && accessLetter(event)) {
+            closeMenus();
+            barKey(event);
+            return;
+        } else {
+            return;
+        }
+        event.preventDefault();
+    }
+
+    function barKey(event) {
+        const entry = frm1.querySelector(`.menubar > [data-key="${accessLetter(event)}"], .menubar > .menu > [data-key="${accessLetter(event)}"]`);
+        if (!entry) return;
+        event.preventDefault();
+        if (entry.hasAttribute("aria-haspopup")) {
+            toggleMenu(entry, true);
+        } else {
+            entry.click();
+        }
+    }
+
+    // ---- Keys of the window: Tab in the window's own order, Enter presses the default button.
+
+    function tabStops() {
+        return frm1.dataset.tabOrder
+            .split(" ")
+            .map(byId)
+            .filter((control) => control && !control.disabled && !control.hidden);
+    }
+
+    function moveFocus(step) {
+        const stops = tabStops();
+        const at = stops.indexOf(document.activeElement);
+        const next = at < 0 ? (step > 0 ? 0 : stops.length - 1) : (at + step + stops.length) % stops.length;
+        stops[next]?.focus();
+    }
+
+    document.addEventListener("keydown", (event) => {
+        if (!program || openDialog() || !frm1.contains(event.target) && event.target !== document.body) return;
+        const items = openMenu();
+        if (items) {
+            menuKey(event, items);
+        } else if (event.altKey && !event.ctrlKey && !event.metaKey && accessLetter(event)) {
+            barKey(event);
+        } else if (event.key === "Tab" && !event.ctrlKey && !event.altKey) {
+            event.preventDefault();
+            moveFocus(event.shiftKey ? -1 : 1);
+        } else if (event.key === "Enter" && !event.target.closest("button")) {
+            event.preventDefault();
+            frm1.querySelector(".button.default").click();
+        }
+    });
+
+    // The window is drawn already; the module starts once it is on the screen.
+    requestAnimationFrame(() => setTimeout(start, 0));
+})();
