@@ -12,10 +12,20 @@ packages=(
     xvfb xdotool x11-utils imagemagick libx11-dev
     clang libclang-rt-14-dev valgrind
     desktop-file-utils appstream dpkg-dev file
+    emscripten chromium
 )
+# Commands that may come from elsewhere than Debian's packages (a newer Node
+# brings its own npm); the package is installed only when the command is missing.
+commands=(node:nodejs npm:npm)
 # The test command also builds with sanitizers and fuzzes; a plain run does not need those.
 if [[ "${1:-}" == "--runtime-only" ]]; then
     packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6 fonts-ipafont-gothic)
+    commands=()
+fi
+# The page alone: Emscripten and the Node that runs it.
+if [[ "${1:-}" == "--web" ]]; then
+    packages=(cmake ninja-build emscripten)
+    commands=(node:nodejs)
 fi
 
 as_root() {
@@ -29,6 +39,12 @@ for package in "${packages[@]}"; do
     fi
 done
 
+for entry in "${commands[@]}"; do
+    if ! command -v "${entry%%:*}" >/dev/null 2>&1; then
+        missing+=("${entry#*:}")
+    fi
+done
+
 if ((${#missing[@]} > 0)); then
     echo "Installing: ${missing[*]}"
     as_root apt-get update -qq
@@ -36,7 +52,7 @@ if ((${#missing[@]} > 0)); then
 fi
 
 # The tests check that numbers read and print the same under German and Japanese locales.
-if [[ "${1:-}" != "--runtime-only" ]]; then
+if [[ -z "${1:-}" ]]; then
     for locale in de_DE ja_JP; do
         if ! locale -a 2>/dev/null | grep -qi "^${locale}\.utf-\?8$"; then
             as_root localedef -i "$locale" -f UTF-8 "$locale.UTF-8"

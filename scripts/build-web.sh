@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds Velmora in the browser: installs what is missing, compiles the core
+# and the window model to WebAssembly with Debian's Emscripten and writes one
+# self-contained page, OUTDIR/velmora.html (default build-web/). Prints its path.
+# The page can be copied to any computer and opened there from disk.
+set -euo pipefail
+
+outdir=$(realpath -m "${1:-build-web}")
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh --web
+
+# Emscripten's JavaScript optimiser needs acorn, which Debian installs among its
+# own Node modules; a Node from elsewhere does not look there by itself.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+# Debian's package brings Emscripten's system libraries built, in a cache that
+# is read-only for anyone but root; should a library be missing from it, the
+# build stops rather than write there. VELMORA_EM_CACHE names a writable cache
+# to build them in instead (the first build then takes minutes longer).
+if [[ -n "${VELMORA_EM_CACHE:-}" ]]; then
+    export EM_CACHE=$VELMORA_EM_CACHE EM_FROZEN_CACHE=
+fi
+
+build=build-web-cmake
+emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DVELMORA_WITH_GUI=OFF -DVELMORA_WEB=ON -DBUILD_TESTING=OFF -DVELMORA_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" >/dev/null
+
+mkdir -p "$outdir"
+cp "$build/web/velmora.html" "$outdir/velmora.html"
+echo "$outdir/velmora.html"
