@@ -14,9 +14,8 @@ namespace velmora::testing {
 
 using CaseRow = std::vector<std::string>;
 
-// The rows of tests/cases/<name>, each with `fields` fields (a shorter line
-// gets empty ones; an empty last field is allowed). Fails the test when the
-// file is missing or holds no case.
+// The rows of tests/cases/<name>, each with at least `fields` fields (a shorter
+// line gets empty ones). Fails the test when the file is missing or holds no case.
 inline std::vector<CaseRow> ReadCaseTable(const std::string& name, std::size_t fields) {
     std::ifstream file(std::string(VELMORA_CASES_DIR) + "/" + name, std::ios::binary);
     std::vector<CaseRow> rows;
@@ -33,7 +32,9 @@ inline std::vector<CaseRow> ReadCaseTable(const std::string& name, std::size_t f
             start = tab + 1;
         }
         row.push_back(line.substr(start));
-        row.resize(fields);
+        if (row.size() < fields) {
+            row.resize(fields);
+        }
         rows.push_back(std::move(row));
     }
     EXPECT_FALSE(rows.empty()) << "no cases in tests/cases/" << name;

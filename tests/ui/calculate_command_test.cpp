@@ -5,6 +5,7 @@
 
 #include "core/result_panel.h"
 #include "core/units.h"
+#include "tests/support/case_table.h"
 #include "tests/ui/model_fixture.h"
 #include "ui/calculate_command.h"
 
@@ -23,18 +24,9 @@ Shown UnknownCode(const std::string& code) {
 }
 
 TEST(MissingInputTest, OnlyBlanksAndZerosCountAsMissing) {
-    struct Case {
-        const char* text;
-        bool missing;
-    };
-    const Case cases[] = {
-        {"", true},     {"0", true},   {".", true},    {".0", true},    {"..", true},
-        {"..5", true},  {".5", false}, {".25", false}, {"0.5", false},  {"00", false},
-        {"0.0", false}, {"0.", false}, {"5", false},   {"1..2", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("\"") + c.text + "\"");
-        EXPECT_EQ(ui::CountsAsMissing(c.text), c.missing);
+    for (const CaseRow& c : ReadCaseTable("missing_inputs.tsv", 2)) {
+        SCOPED_TRACE("\"" + c[0] + "\"");
+        EXPECT_EQ(ui::CountsAsMissing(c[0]), c[1] == "yes");
     }
 }
 

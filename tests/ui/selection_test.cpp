@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "tests/support/case_table.h"
 #include "tests/ui/model_fixture.h"
 #include "ui/selection_rules.h"
 
@@ -11,40 +13,37 @@ namespace {
 
 using ui::SelectionWarning;
 
-const Shown kNeedsLoadOrStress{"確認",
-                               "計算結果は、特定アイテムの値にはなりません。\r"
-                               "特定アイテムの値を求めるには、Pまたは σの値を入力するか\r"
-                               "選択の数を減らして下さい。"};
-const Shown kTooMany{"確認",
-                     "計算結果は、特定アイテムの値にはなりません。\r選択の数を減らして下さい。"};
+// The messages a case names, as tests/cases/messages.tsv words them.
+std::vector<Shown> NamedMessages(const std::string& names) {
+    std::vector<Shown> shown;
+    for (std::size_t start = 0; start < names.size();) {
+        const std::size_t end = std::min(names.find(", ", start), names.size());
+        const std::string name = names.substr(start, end - start);
+        bool found = false;
+        for (const CaseRow& row : ReadCaseTable("messages.tsv", 2)) {
+            if (row[0] == name) {
+                std::string text;
+                for (std::size_t line = 2; line < row.size(); ++line) {
+                    text += (line > 2 ? "\r" : "") + row[line];
+                }
+                shown.push_back({row[1], text});
+                found = true;
+            }
+        }
+        EXPECT_TRUE(found) << "no message named " << name;
+        start = end + 2;
+    }
+    return shown;
+}
 
 TEST_F(WindowModelTest, TickingWarnsAboutSelectionsWithoutSingleValues) {
-    struct Case {
-        const char* tickedBefore;
-        Quantity tick;
-        std::vector<Shown> shown;
-    };
-    const Case cases[] = {
-        {"2", Quantity::Load, {}},
-        {"2", Quantity::Diameter, {}},
-        {"5", Quantity::Stress, {}},
-        {"1", Quantity::Stress, {}},
-        {"", Quantity::Thickness, {}},
-        {"1", Quantity::Diameter, {kNeedsLoadOrStress}},
-        {"5", Quantity::Load, {kNeedsLoadOrStress}},
-        {"2", Quantity::Height, {kNeedsLoadOrStress}},
-        {"3", Quantity::Count, {kTooMany}},
-        {"12", Quantity::Pitch, {kTooMany}},
-        {"25", Quantity::Load, {kTooMany}},
-        {"345", Quantity::Load, {kTooMany}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("ticked ") + c.tickedBefore + ", then " +
-                     std::string(Info(c.tick).symbol));
-        TickOnly(c.tickedBefore);
+    for (const CaseRow& c : ReadCaseTable("selection_warnings.tsv", 3)) {
+        const auto tick = static_cast<Quantity>(std::stoi(c[1]));
+        SCOPED_TRACE("ticked " + c[0] + ", then " + std::string(Info(tick).symbol));
+        TickOnly(c[0]);
         const int before = model.Values().selectionCount;
-        model.SetBoxValue(c.tick, true);
-        EXPECT_EQ(messages.Take(), c.shown);
+        model.SetBoxValue(tick, true);
+        EXPECT_EQ(messages.Take(), NamedMessages(c[2]));
         EXPECT_EQ(model.Values().selectionCount, before + 1);
     }
 }
@@ -60,18 +59,6 @@ TEST_F(WindowModelTest, UntickingNeverWarns) {
 }
 
 TEST_F(WindowModelTest, SelectionClearRunsTheBoxActionsOfEachChange) {
-    struct Case {
-        const char* tickedBefore;
-        std::vector<Shown> shownDuringClear;
-    };
-    const Case cases[] = {
-        {"12", {}},
-        {"123", {}},
-        {"", {}},
-        {"16", {kTooMany}},                     // σ makes three
-        {"6", {kNeedsLoadOrStress, kTooMany}},  // P with h, then σ makes three
-        {"3456789", {kTooMany, kTooMany}},
-    };
     ScriptedMessages quiet;
     ui::WindowModel fresh(quiet);
     fresh.StartUp();
@@ -79,9 +66,9 @@ TEST_F(WindowModelTest, SelectionClearRunsTheBoxActionsOfEachChange) {
     TypeTypicalExample();
     model.RunCalculation();
     const ResultPanel results = State().results;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("ticked ") + c.tickedBefore);
-        TickOnly(c.tickedBefore);
+    for (const CaseRow& c : ReadCaseTable("selection_clear.tsv", 2)) {
+        SCOPED_TRACE("ticked " + c[0]);
+        TickOnly(c[0]);
         if (!State().Ticked(Quantity::Load)) {
             model.SetInputText(Quantity::Load, "100");
             model.ChooseInputUnit(Quantity::Load, 1);
@@ -92,7 +79,7 @@ TEST_F(WindowModelTest, SelectionClearRunsTheBoxActionsOfEachChange) {
 
         model.ClearSelection();
 
-        EXPECT_EQ(messages.Take(), c.shownDuringClear);
+        EXPECT_EQ(messages.Take(), NamedMessages(c[1]));
         ui::WindowState expected = fresh.State();
         expected.results = results;  // the last results stay
         EXPECT_EQ(State(), expected);
