@@ -21,11 +21,14 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "dialogs/dialogs.h"
 #include "tests/dialogs/open_window.h"
+#include "tests/support/case_table.h"
 #include "ui/look/twips.h"
 #include "ui/look/window_look.h"
 
@@ -33,6 +36,8 @@ namespace velmora::dialogs {
 namespace {
 
 using testing::WhileOpen;
+using velmora::testing::CaseRow;
+using velmora::testing::ReadCaseTable;
 using ShowFn = void (*)(QWidget*);
 
 QString LineOf(const QTextEdit& text, int lineNumber) {
@@ -50,10 +55,19 @@ class DialogsTest : public ::testing::Test {
     QWidget owner_;
 };
 
+ShowFn ShowerOf(const std::string& window) {
+    if (window == "frm2")
+        return ShowFormulaHelp;
+    if (window == "frm3")
+        return ShowSelectionHelp;
+    if (window == "frm4")
+        return ShowInputHelp;
+    return ShowAbout;
+}
+
 struct HelpCase {
-    const char* name;
+    std::string objectName;
     ShowFn show;
-    const char* objectName;
     QString caption;
     QSize clientTwips;
     int lineCount;
@@ -61,43 +75,24 @@ struct HelpCase {
     std::vector<std::pair<int, QString>> someLines;  // line number (from 1), text
 };
 
-const std::vector<HelpCase>& HelpCases() {
-    static const std::vector<HelpCase> cases{
-        {"formulas",
-         ShowFormulaHelp,
-         "frm2",
-         QStringLiteral(" 計算式について"),
-         {5910, 5835},
-         27,
-         false,
-         {{1, QStringLiteral("Velmora.")},
-          {2, QString()},
-          {9, QStringLiteral("          2 E Dm t^3 δ")},
-          {10, QStringLiteral("  P = --------------------")},
-          {16, QStringLiteral("        8(p/2)^0.5 h^1.5 N")},
-          {21, QStringLiteral("  p : ピッチ       h  : 山高さ")},
-          {27, QStringLiteral("  ++++++++++++++++++++++++++++++++++++++++++++++++++++")}}},
-        {"selection",
-         ShowSelectionHelp,
-         "frm3",
-         QStringLiteral(" 選択について"),
-         {5880, 5805},
-         15,
-         true,
-         {{3, QStringLiteral("◆ 選択について")},
-          {7, QStringLiteral("  ")},
-          {12, QStringLiteral("  ")},
-          {15, QStringLiteral("  忘れずに行って下さい。")}}},
-        {"input",
-         ShowInputHelp,
-         "frm4",
-         QStringLiteral(" 入力について"),
-         {5880, 5805},
-         9,
-         true,
-         {{4, QStringLiteral("  求める値として選択されなかったアイテムの各々の値を")},
-          {9, QStringLiteral("  忘れずに行って下さい。")}}},
-    };
+// The help windows of tests/cases/help_windows.tsv, which the page's tests read too.
+std::vector<HelpCase> HelpCases() {
+    std::vector<HelpCase> cases;
+    for (const CaseRow& row : ReadCaseTable("help_windows.tsv", 4)) {
+        if (row[0] == "window") {
+            cases.push_back({row[1],
+                             ShowerOf(row[1]),
+                             QString::fromStdString(row[2]),
+                             QSize(std::stoi(row[3]), std::stoi(row[4])),
+                             std::stoi(row[5]),
+                             row[6] == "yes",
+                             {}});
+        } else if (!cases.empty() && cases.back().objectName == row[1]) {
+            cases.back().someLines.emplace_back(std::stoi(row[2]), QString::fromStdString(row[3]));
+        } else {
+            ADD_FAILURE() << "a line of " << row[1] << " before its window";
+        }
+    }
     return cases;
 }
 
@@ -114,9 +109,9 @@ void ExpectFixedWindow(const QDialog& window, QSize clientTwips) {
 
 TEST_F(DialogsTest, HelpWindowShowsItsTextFromTheFirstLine) {
     for (const HelpCase& c : HelpCases()) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.objectName);
         const bool opened = WhileOpen(c.show, &owner_, [&](QDialog& window) {
-            EXPECT_EQ(window.objectName(), QLatin1String(c.objectName));
+            EXPECT_EQ(window.objectName(), QString::fromStdString(c.objectName));
             EXPECT_EQ(window.windowTitle(), c.caption);
             EXPECT_EQ(window.parentWidget(), &owner_);
             ExpectFixedWindow(window, c.clientTwips);
@@ -178,40 +173,28 @@ TEST_F(DialogsTest, EditedHelpTextIsGoneWhenTheWindowOpensAgain) {
 // Each way the user may try to leave a window, and whether it closes it.
 enum class Gesture { kEscape, kEnter, kClickButton, kTitleBarClose };
 
-struct CloseCase {
-    const char* name;
-    ShowFn show;
-    const char* button;
-    Gesture gesture;
-    bool closes;
-};
-
 TEST_F(DialogsTest, OnlyTheAboutWindowClosesOnEscapeAndEnter) {
-    const CloseCase cases[] = {
-        {"help: Escape", ShowInputHelp, "cmd1", Gesture::kEscape, false},
-        {"help: Enter", ShowSelectionHelp, "cmd1", Gesture::kEnter, false},
-        {"help: close button", ShowFormulaHelp, "cmd1", Gesture::kClickButton, true},
-        {"help: title bar", ShowSelectionHelp, "cmd1", Gesture::kTitleBarClose, true},
-        {"about: Escape", ShowAbout, "cmdOK", Gesture::kEscape, true},
-        {"about: Enter", ShowAbout, "cmdOK", Gesture::kEnter, true},
-        {"about: OK", ShowAbout, "cmdOK", Gesture::kClickButton, true},
-        {"about: title bar", ShowAbout, "cmdOK", Gesture::kTitleBarClose, true},
-    };
-    for (const CloseCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const bool opened = WhileOpen(c.show, &owner_, [&](QDialog& window) {
+    const std::map<std::string, Gesture> gestures{{"Escape", Gesture::kEscape},
+                                                  {"Enter", Gesture::kEnter},
+                                                  {"close button", Gesture::kClickButton},
+                                                  {"title bar", Gesture::kTitleBarClose}};
+    for (const CaseRow& c : ReadCaseTable("window_closing.tsv", 3)) {
+        SCOPED_TRACE(c[0] + ": " + c[1]);
+        const Gesture gesture = gestures.at(c[1]);
+        const QLatin1String button(c[0] == "frm5" ? "cmdOK" : "cmd1");
+        const bool closes = c[2] == "yes";
+        const bool opened = WhileOpen(ShowerOf(c[0]), &owner_, [&](QDialog& window) {
             QWidget* focus = window.focusWidget();
             ASSERT_NE(focus, nullptr);
-            switch (c.gesture) {
+            switch (gesture) {
                 case Gesture::kEscape: QTest::keyClick(focus, Qt::Key_Escape); break;
                 case Gesture::kEnter: QTest::keyClick(focus, Qt::Key_Return); break;
                 case Gesture::kClickButton:
-                    QTest::mouseClick(window.findChild<QPushButton*>(QLatin1String(c.button)),
-                                      Qt::LeftButton);
+                    QTest::mouseClick(window.findChild<QPushButton*>(button), Qt::LeftButton);
                     break;
                 case Gesture::kTitleBarClose: window.close(); break;
             }
-            EXPECT_EQ(window.isVisible(), !c.closes);
+            EXPECT_EQ(window.isVisible(), !closes);
         });
         EXPECT_TRUE(opened);
     }

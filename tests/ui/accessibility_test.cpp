@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "tests/support/accessible_tree.h"
+#include "tests/support/case_table.h"
 #include "tests/ui/window_fixture.h"
 
 namespace velmora::testing {
@@ -64,42 +65,14 @@ TEST_F(AccessibilityTest, EveryControlAUserWorksHasANameAndADescription) {
 }
 
 TEST_F(AccessibilityTest, NamesSayTheQuantityAndThePanel) {
-    struct Case {
-        const char* control;
-        const char* name;
-        const char* description;  // nullptr: not checked
-    };
-    const Case cases[] = {
-        {"txt2_1", "荷重 (P) 入力値", "数値 (単位は N, kgf から選択)"},
-        {"txt2_3", "ピッチ (p) 入力値", "数値 (単位 mm)"},
-        {"txt2_7", "山数 (N) 入力値", "数値 (単位なし)"},
-        {"txt2_9", "ヤング率 (E) 入力値", "数値 (単位は N/mm^2, kgf/mm^2, Pa から選択)"},
-        {"chk1_1", "荷重(P) を算出",
-         "チェックすると計算で求め、入力値は使いません。外すと入力値を入力します"},
-        {"chk1_5", "平均径(Dm) を算出", nullptr},
-        {"opt1_1_0", "荷重 (P) 出力単位 N", "荷重 (P) を表示する単位"},
-        {"opt2_1_1", "荷重 (P) 入力単位 kgf", "荷重 (P) を入力する単位"},
-        {"opt1_3_2", "ヤング率 (E) 出力単位 Pa", "ヤング率 (E) を表示する単位"},
-        {"opt2_2_1", "応力 (σ) 入力単位 kgf/mm^2", "応力 (σ) を入力する単位"},
-        // Its caption "Frame1" lies behind the box above it, and is not read either.
-        {"fra2_1", "荷重 (P) 入力単位", nullptr},
-        {"fra1_3", "ヤング率 (E) 出力単位", nullptr},
-        {"txt3_1", "計算結果 1 行目", "この行は表示されていません"},
-        {"txt3_2", "計算結果 2 行目", "この行は表示されていません"},
-        {"cmd2_1", "入力終了", "入力値から計算し、計算結果に表示します"},
-        {"cmd1_2", "クリア", "算出アイテムの選択と単位を既定に戻し、入力値を消去します"},
-        {"cmd2_2", "クリア", "入力値をすべて消去します"},
-        {"cmd3_2", "クリア", "計算結果を消去します"},
-        {"men23", "選択クリア(C)", nullptr},
-    };
     const std::vector<AccessibleElement> elements = AccessibleTree(*window);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.control);
-        const AccessibleElement* element = FindElement(elements, c.control);
+    for (const CaseRow& c : ReadCaseTable("accessible_names.tsv", 3)) {
+        SCOPED_TRACE(c[0]);
+        const AccessibleElement* element = FindElement(elements, c[0].c_str());
         ASSERT_NE(element, nullptr);
-        EXPECT_EQ(element->name.toStdString(), c.name);
-        if (c.description != nullptr) {
-            EXPECT_EQ(element->description.toStdString(), c.description);
+        EXPECT_EQ(element->name.toStdString(), c[1]);
+        if (!c[2].empty()) {
+            EXPECT_EQ(element->description.toStdString(), c[2]);
         }
     }
 }

@@ -8,8 +8,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
