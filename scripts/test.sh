@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test headless:
 # the normal build (also under German and Japanese locales), the same tests
-# under AddressSanitizer and UndefinedBehaviorSanitizer, a short fuzzing run
-# and a benchmark smoke run. Set VELMORA_FUZZ_SECONDS to fuzz longer.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, a short fuzzing run,
+# the page in headless Chromium and a benchmark smoke run. Set
+# VELMORA_FUZZ_SECONDS to fuzz longer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -48,6 +49,13 @@ for target in number_reading catalogue; do
         -print_final_stats=0 "$work" "fuzz/corpus/$target" 2>&1 | tail -n 1
     rm -rf "$work"
 done
+
+echo "== The page: WebAssembly under Node, velmora.html in headless Chromium"
+bash scripts/build-web.sh >/dev/null
+# puppeteer-core and axe-core as package-lock.json pins them; the browser is the system's.
+npm ci --no-audit --no-fund --loglevel=error
+VELMORA_WEB_BUILD=build-web-cmake VELMORA_PAGE=build-web-cmake/web/velmora.html \
+    node --test tests/web/*.test.mjs
 
 if [[ -d build/bench ]]; then
     echo "== Benchmark smoke run"

@@ -5,8 +5,8 @@
 // even started. Also makes the floor page for the benchmark: the same file
 // without any script.
 //
-//   node build_page.mjs --module velmora_module.js --page velmora.html
-//                       --floor floor.html --icon velmora.svg
+//   node build_page.mjs --tables velmora_tables.js --module velmora_module.js
+//                       --page velmora.html --floor floor.html --icon velmora.svg
 
 import crypto from "node:crypto";
 import fs from "node:fs";
@@ -21,11 +21,11 @@ function parseArguments(argv) {
     const options = {};
     for (let i = 0; i < argv.length; i += 2) {
         if (!argv[i].startsWith("--") || argv[i + 1] === undefined) {
-            throw new Error(`usage: build_page.mjs --module M --page P --floor F --icon I (at ${argv[i]})`);
+            throw new Error(`usage: build_page.mjs --tables T --module M --page P --floor F --icon I (at ${argv[i]})`);
         }
         options[argv[i].slice(2)] = argv[i + 1];
     }
-    for (const needed of ["module", "page", "floor", "icon"]) {
+    for (const needed of ["tables", "module", "page", "floor", "icon"]) {
         if (!options[needed]) throw new Error(`--${needed} is missing`);
     }
     return options;
@@ -116,12 +116,19 @@ function scriptText(text) {
     return text;
 }
 
+// The program's script waits in the file as text and becomes a script only
+// once the window is on the screen: compiling it first would hold the first
+// paint back by as long. The policy admits both by their hashes.
+function starter() {
+    return 'requestAnimationFrame(() => setTimeout(() => { const program = document.createElement("script"); program.textContent = document.getElementById("program").textContent; document.body.append(program); }));';
+}
+
 function page({ title, style, body, script, iconHref }) {
     // Nothing may be fetched or sent: no connection, no other script, style,
     // frame or form target. WebAssembly needs its own permission to compile.
     const policy = [
         "default-src 'none'",
-        script ? `script-src ${sha256(script)} 'wasm-unsafe-eval'` : "script-src 'none'",
+        script ? `script-src ${sha256(script)} ${sha256(starter())} 'wasm-unsafe-eval'` : "script-src 'none'",
         `style-src ${sha256(style)}`,
         "img-src data:",
         "connect-src 'none'",
@@ -141,7 +148,7 @@ function page({ title, style, body, script, iconHref }) {
         "</head>",
         "<body>",
         body,
-        script ? `<script>${script}</script>` : "",
+        script ? `<script type="text/plain" id="program">${script}</script>\n<script>${starter()}</script>` : "",
         "</body>",
         "</html>",
         "",
@@ -150,8 +157,7 @@ function page({ title, style, body, script, iconHref }) {
 
 async function main() {
     const options = parseArguments(process.argv.slice(2));
-    const createVelmora = require(path.resolve(options.module));
-    const program = await createVelmora();
+    const program = await require(path.resolve(options.tables))();
     const read = (pointer) => JSON.parse(program.UTF8ToString(pointer));
     const description = read(program._velmora_window());
     program._velmora_start();

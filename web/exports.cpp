@@ -12,23 +12,29 @@
 #include "ui/window_model.h"
 #include "web/json_writer.h"
 #include "web/page_session.h"
+#include "web/returned_text.h"
 #include "web/window_description.h"
+
+namespace velmora::web {
+
+const char* Returned(std::string text) {
+    static std::string kept;
+    kept = std::move(text);
+    return kept.c_str();
+}
+
+}  // namespace velmora::web
 
 namespace {
 
 using velmora::Quantity;
 using velmora::ui::Command;
 using velmora::ui::WindowModel;
+using velmora::web::Returned;
 
 velmora::web::PageSession& Session() {
     static velmora::web::PageSession session;
     return session;
-}
-
-const char* Returned(std::string text) {
-    static std::string kept;
-    kept = std::move(text);
-    return kept.c_str();
 }
 
 bool IsDigit(int digit) {
@@ -38,10 +44,6 @@ bool IsDigit(int digit) {
 }  // namespace
 
 extern "C" {
-
-EMSCRIPTEN_KEEPALIVE const char* velmora_window() {
-    return Returned(velmora::web::WindowJson());
-}
 
 EMSCRIPTEN_KEEPALIVE const char* velmora_state() {
     return Returned(velmora::web::StateJson(Session()));

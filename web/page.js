@@ -321,6 +321,6 @@
         }
     });
 
-    // The window is drawn already; the module starts once it is on the screen.
-    requestAnimationFrame(() => setTimeout(start, 0));
+    // The window is on the screen already (this script runs only then).
+    start();
 })();

@@ -17,9 +17,9 @@ import { kPage, kTypicalInputs, Velmora } from "./page_driver.mjs";
 const require = createRequire(import.meta.url);
 const axeSource = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
 
-// The module the page holds, run in Node to ask it about its own tables.
-const kModule = path.resolve(path.dirname(kPage), "velmora_module.js");
-const program = await require(kModule)();
+// The page's module with its tables, run in Node to ask it about the window.
+const kTables = path.resolve(path.dirname(kPage), "velmora_tables.js");
+const program = await require(kTables)();
 const description = JSON.parse(program.UTF8ToString(program._velmora_window()));
 const insertedText = (text) => JSON.parse(program.UTF8ToString(program.ccall("velmora_inserted_text", "number", ["string"], [text])));
 
