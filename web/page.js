@@ -238,11 +238,18 @@
     const accessLetter = (event) => (/^Key[A-Z]$/.test(event.code) ? event.code.slice(3) : "");
     const openMenu = () => frm1.querySelector(".menubar .items:not([hidden])");
 
+    // Where the focus was before a menu took it, to go back to when it closes.
+    let focusBeforeMenu = null;
+
     function closeMenus() {
         for (const items of frm1.querySelectorAll(".menubar .items")) {
             items.hidden = true;
             byId(items.getAttribute("aria-labelledby")).setAttribute("aria-expanded", "false");
         }
+        if (focusBeforeMenu && frm1.querySelector(".menubar").contains(document.activeElement)) {
+            focusBeforeMenu.focus();
+        }
+        focusBeforeMenu = null;
     }
 
     function toggleMenu(opener, focusFirst = false) {
@@ -250,6 +257,7 @@
         const opening = items.hidden;
         closeMenus();
         if (opening) {
+            focusBeforeMenu = document.activeElement;
             items.hidden = false;
             opener.setAttribute("aria-expanded", "true");
             if (focusFirst) items.querySelector("[role=menuitem]").focus();

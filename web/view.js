@@ -59,7 +59,7 @@ var VelmoraView = (() => {
         const aria = { "aria-label": c.ariaName, "aria-description": c.ariaDescription };
         switch (c.kind) {
             case "line":
-                return make(doc, "div", { id: c.name, class: "line", "data-place": place, "aria-hidden": "true" });
+                return make(doc, "div", { id: c.name, class: "etched", "data-place": place, "aria-hidden": "true" });
             case "frame": {
                 const captioned = c.captionStyle !== "none";
                 const group = c.ariaName

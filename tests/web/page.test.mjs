@@ -381,6 +381,7 @@ describe("the help and About windows", () => {
                 assert.equal(await velmora.focused(), "cmd1");
                 await velmora.click("cmd1");
                 assert.equal(await velmora.openWindow(), null);
+                assert.equal(await velmora.focused(), "txt2_3", "the focus goes back where it was");
             }
         }));
 
