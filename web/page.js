@@ -314,7 +314,7 @@
     }
 
     document.addEventListener("keydown", (event) => {
-        if (!program || openDialog() || !frm1.contains(event.target) && event.target !== document.body) return;
+        if (!program || openDialog() || (!frm1.contains(event.target) && event.target !== document.body)) return;
         const items = openMenu();
         if (items) {
             menuKey(event, items);

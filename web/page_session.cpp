@@ -57,10 +57,15 @@ PageSession::~PageSession() = default;
 
 void PageSession::StartUp() {
     model_.emplace(*messages_);
+    pending_.reset();
     Run([](ui::WindowModel& model) { model.StartUp(); });
 }
 
 void PageSession::Run(Event event) {
+    // While a message waits, the window takes no input, as on the desktop.
+    if (pending_) {
+        return;
+    }
     before_.emplace(*model_);
     event_ = std::move(event);
     answers_.clear();

@@ -52,7 +52,7 @@ class PageSession {
     void StartUp();
 
     // One user event on the window. Returns with Pending() set when it shows a
-    // message; the event goes on with Answer().
+    // message; the event goes on with Answer(). Ignored while a message waits.
     void Run(Event event);
     void Answer(bool answer);
 

@@ -1,0 +1,156 @@
+// The page answers a message by running the event again from its start with
+// the answers given so far. Whatever the answers, it must show the messages
+// that the desktop's window shows, in the same order and with the same window
+// behind each, and end where the desktop's window ends.
+
+#include "web/page_session.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/quantity.h"
+#include "tests/ui/scripted_messages.h"
+#include "ui/window_model.h"
+
+namespace velmora::testing {
+namespace {
+
+using ui::WindowModel;
+using ui::WindowState;
+using Event = std::function<void(WindowModel&)>;
+
+struct Seen {
+    Shown message;
+    WindowState behind;
+    bool operator==(const Seen&) const = default;
+};
+
+void PrintTo(const Seen& seen, std::ostream* out) {
+    PrintTo(seen.message, out);
+}
+
+void TypeTypical(WindowModel& model) {
+    for (const auto& [q, text] : {std::pair{Quantity::Pitch, "10"},
+                                  {Quantity::Thickness, "0.3"},
+                                  {Quantity::Diameter, "50"},
+                                  {Quantity::Height, "6"},
+                                  {Quantity::Count, "10"},
+                                  {Quantity::Deflection, "5"},
+                                  {Quantity::Modulus, "200000"}}) {
+        model.SetInputText(q, text);
+    }
+}
+
+Event TickOnly(std::string digits) {
+    return [digits](WindowModel& model) {
+        for (const QuantityInfo& info : kQuantities) {
+            model.SetBoxValue(info.quantity, digits.find(info.digit) != std::string::npos);
+        }
+    };
+}
+
+struct Case {
+    const char* name;
+    Event setUp;  // its messages are closed with OK
+    Event event;
+    std::vector<bool> answers;  // to the questions, in order
+};
+
+const Event kCalculate = [](WindowModel& model) { model.RunCalculation(); };
+const Event kNothing = [](WindowModel&) {};
+
+const Case kCases[] = {
+    {"No to the first question", kNothing, kCalculate, {false}},
+    {"Yes to every question, then the unknown code",
+     kNothing,
+     kCalculate,
+     {true, true, true, true, true, true, true}},
+    {"Yes, Yes, then No", kNothing, kCalculate, {true, true, false}},
+    {"the typical run, no message", TypeTypical, kCalculate, {}},
+    {"σ empty, Yes: shown in Pa",
+     [](WindowModel& model) {
+         model.SetBoxValue(Quantity::Stress, false);
+         TypeTypical(model);
+     },
+     kCalculate,
+     {true}},
+    {"a failure empties the results",
+     [](WindowModel& model) {
+         TypeTypical(model);
+         model.RunCalculation();
+         model.SetInputText(Quantity::Thickness, "1..2");
+     },
+     kCalculate,
+     {}},
+    {"two warnings during a selection clear",
+     TickOnly("6"),
+     [](WindowModel& model) { model.ClearSelection(); },
+     {}},
+    {"a warning on a tick",
+     TickOnly("1"),
+     [](WindowModel& model) { model.SetBoxValue(Quantity::Diameter, true); },
+     {}},
+};
+
+TEST(PageSession, ShowsWhatTheDesktopShowsAndEndsWhereItEnds) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ScriptedMessages messages;
+        WindowModel desktop(messages);
+        desktop.StartUp();
+        c.setUp(desktop);
+        messages.Take();
+        std::vector<WindowState> behind;
+        messages.OnEachMessage([&] { behind.push_back(desktop.State()); });
+        for (const bool answer : c.answers) {
+            messages.Answer({answer});
+        }
+        c.event(desktop);
+        std::vector<Seen> onDesktop;
+        for (std::size_t i = 0; const Shown& shown : messages.Take()) {
+            onDesktop.push_back({shown, behind[i++]});
+        }
+
+        web::PageSession page;
+        page.StartUp();
+        page.Run(c.setUp);
+        while (page.Pending()) {
+            page.Answer(true);
+        }
+        page.Run(c.event);
+        std::vector<Seen> inPage;
+        std::size_t nextAnswer = 0;
+        while (const auto& pending = page.Pending()) {
+            inPage.push_back({{pending->title, pending->text}, page.Shown()});
+            const bool question = pending->buttons.size() == 2;
+            if (question) {
+                ASSERT_LT(nextAnswer, c.answers.size()) << "a question the desktop did not ask";
+            }
+            page.Answer(question ? c.answers[nextAnswer++] : true);
+        }
+
+        EXPECT_EQ(inPage, onDesktop);
+        EXPECT_EQ(page.Shown(), desktop.State());
+    }
+}
+
+// A page may still deliver an event while a message waits (a timer, a stray
+// script); the window takes none then, as behind a modal box.
+TEST(PageSession, TakesNoEventWhileAMessageWaits) {
+    web::PageSession page;
+    page.StartUp();
+    page.Run(kCalculate);
+    ASSERT_TRUE(page.Pending());
+    const WindowState behind = page.Shown();
+    page.Run([](WindowModel& model) { model.SetInputText(Quantity::Pitch, "10"); });
+    EXPECT_EQ(page.Shown(), behind);
+    page.Answer(false);
+    EXPECT_FALSE(page.Pending());
+    EXPECT_EQ(page.Shown().Input(Quantity::Pitch).text, "");
+}
+
+}  // namespace
+}  // namespace velmora::testing
