@@ -11,15 +11,15 @@
 #include <QStringView>
 
 #include "dialogs/closing_button.h"
-#include "ui/look/twips.h"
-#include "ui/look/window_look.h"
+#include "look/twips.h"
+#include "look/window_look.h"
 
 namespace velmora::dialogs {
 namespace {
 
 constexpr QSize kClientTwips{5850, 2460};
-constexpr QRect kIconTwips = look::RectFromTwips(240, 240, 540, 540);
-constexpr QRect kOkTwips = look::RectFromTwips(4440, 2040, 1380, 345);
+constexpr QRect kIconTwips = look::RectFromTwips({240, 240, 540, 540});
+constexpr QRect kOkTwips = look::RectFromTwips({4440, 2040, 1380, 345});
 // The usual large icon size, centred in its slightly larger box.
 constexpr int kIconPixels = 32;
 
@@ -39,24 +39,24 @@ struct AboutLabel {
 // The program has no maker with a mailbox or a web site, so the contact lines say
 // so plainly rather than show an address that leads nowhere.
 const AboutLabel kLabels[] = {
-    {u"Label1", u"ソフトウェア名", look::RectFromTwips(960, 240, 1335, 255),
+    {u"Label1", u"ソフトウェア名", look::RectFromTwips({960, 240, 1335, 255}),
      Backdrop::kHighlightedText, false},
-    {u"lblTitle", u"： Velmora", look::RectFromTwips(2280, 240, 2445, 240), Backdrop::kTitleBarText,
+    {u"lblTitle", u"： Velmora", look::RectFromTwips({2280, 240, 2445, 240}), Backdrop::kTitleBarText,
      true},
-    {u"Label3", u"(Velmora)", look::RectFromTwips(1440, 480, 4215, 255), Backdrop::kHighlightedText,
+    {u"Label3", u"(Velmora)", look::RectFromTwips({1440, 480, 4215, 255}), Backdrop::kHighlightedText,
      false},
-    {u"Label2", u"バージョン", look::RectFromTwips(960, 720, 1215, 255), Backdrop::kHighlightedText,
+    {u"Label2", u"バージョン", look::RectFromTwips({960, 720, 1215, 255}), Backdrop::kHighlightedText,
      false},
-    {u"lblVersion", u"： Version : v" VELMORA_VERSION, look::RectFromTwips(2280, 720, 1845, 225),
+    {u"lblVersion", u"： Version : v" VELMORA_VERSION, look::RectFromTwips({2280, 720, 1845, 225}),
      Backdrop::kTitleBarText, false},
-    {u"Label4", u"E-Mail", look::RectFromTwips(480, 1200, 735, 255), Backdrop::kHighlightedText,
+    {u"Label4", u"E-Mail", look::RectFromTwips({480, 1200, 735, 255}), Backdrop::kHighlightedText,
      false},
-    {u"Label7", u": (連絡先はありません)", look::RectFromTwips(1080, 1200, 2295, 255),
+    {u"Label7", u": (連絡先はありません)", look::RectFromTwips({1080, 1200, 2295, 255}),
      Backdrop::kWhite, false},
-    {u"Label8", u"URL", look::RectFromTwips(480, 1560, 255, 255), Backdrop::kWhite, false},
-    {u"Label9", u": (Web ページはありません)", look::RectFromTwips(840, 1560, 4695, 255),
+    {u"Label8", u"URL", look::RectFromTwips({480, 1560, 255, 255}), Backdrop::kWhite, false},
+    {u"Label9", u": (Web ページはありません)", look::RectFromTwips({840, 1560, 4695, 255}),
      Backdrop::kWhite, false},
-    {u"Label5", u"Copyright (C) 2026 Velmora の開発者", look::RectFromTwips(120, 2040, 4095, 255),
+    {u"Label5", u"Copyright (C) 2026 Velmora の開発者", look::RectFromTwips({120, 2040, 4095, 255}),
      Backdrop::kWhite, false},
 };
 

@@ -12,15 +12,15 @@
 
 #include "dialogs/closing_button.h"
 #include "dialogs/help_texts.h"
-#include "ui/look/twips.h"
-#include "ui/look/window_look.h"
+#include "look/twips.h"
+#include "look/window_look.h"
 
 namespace velmora::dialogs {
 namespace {
 
 // The same two controls, at the same places, in all three help windows.
-constexpr QRect kTextTwips = look::RectFromTwips(120, 120, 5655, 5175);
-constexpr QRect kCloseTwips = look::RectFromTwips(2520, 5400, 975, 375);
+constexpr QRect kTextTwips = look::RectFromTwips({120, 120, 5655, 5175});
+constexpr QRect kCloseTwips = look::RectFromTwips({2520, 5400, 975, 375});
 
 // A dialog that stays open on Escape. The reader may be editing the text, and a
 // stray Escape must not throw the window away; the close button and the title bar

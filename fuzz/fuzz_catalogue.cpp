@@ -9,7 +9,7 @@
 #include "core/catalogue.h"
 #include "core/result_panel.h"
 #include "fuzz/fuzz_input.h"
-#include "tests/core/panel_rules.h"
+#include "tests/support/panel_rules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto fields = velmora::fuzz::Fields(data, size);

@@ -31,19 +31,27 @@
 #include <vector>
 
 #include "dialogs/dialogs.h"
-#include "ui/accessible_texts.h"
-#include "ui/input_filter.h"
-#include "ui/look/twips.h"
-#include "ui/look/window_look.h"
+#include "window/accessible_texts.h"
+#include "window/input_filter.h"
+#include "look/twips.h"
+#include "look/window_look.h"
 #include "ui/qt_messages.h"
 #include "ui/unit_option.h"
-#include "ui/window_layout.h"
-#include "ui/window_model.h"
+#include "window/window_layout.h"
+#include "window/window_model.h"
 
 namespace velmora::ui {
+
+namespace accessible = window::accessible;
+namespace layout = window::layout;
+using window::Twips;
+using window::Messages;
+using window::OptionGroup;
+using window::WindowModel;
+using window::WindowState;
+
 namespace {
 
-using layout::Twips;
 
 QString Utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -65,7 +73,7 @@ template <typename Widget, typename... Args>
 Widget* Place(QWidget& parent, const QString& name, const Twips& place, Args&&... args) {
     auto* widget = new Widget(&parent, std::forward<Args>(args)...);
     widget->setObjectName(name);
-    widget->setGeometry(look::RectFromTwips(place.left, place.top, place.width, place.height));
+    widget->setGeometry(look::RectFromTwips(place));
     return widget;
 }
 
@@ -157,7 +165,7 @@ class CharacterFilter : public QObject {
         if (event->type() == QEvent::KeyPress) {
             const auto& key = *static_cast<QKeyEvent*>(event);
             if (TypesCharacter(key)) {
-                return !PassesFilter(key.text().front().unicode());
+                return !window::PassesFilter(key.text().front().unicode());
             }
         }
         return QObject::eventFilter(watched, event);
@@ -169,7 +177,7 @@ class NumberCharactersValidator : public QValidator {
   public:
     using QValidator::QValidator;
     State validate(QString& input, int& /*position*/) const override {
-        return AcceptsInsertedText(input.toStdString()) ? Acceptable : Invalid;
+        return window::AcceptsInsertedText(input.toStdString()) ? Acceptable : Invalid;
     }
 };
 
@@ -378,7 +386,7 @@ void MainWindow::BuildInputPanel(QGroupBox& frame) {
 void MainWindow::BuildUnitGroups(QGroupBox& panel, bool output) {
     const auto& groupRows = output ? layout::kOutputGroups : layout::kInputGroups;
     auto& items = output ? outputItems_ : inputItems_;
-    for (int g = 0; g < kUnitGroupCount; ++g) {
+    for (int g = 0; g < window::kUnitGroupCount; ++g) {
         const layout::UnitGroupSpec& row = groupRows[static_cast<std::size_t>(g)];
         const QString frameName = QString::fromLatin1(row.frameName);
         QGroupBox* frame = *row.frameCaption == '\0'
@@ -386,7 +394,7 @@ void MainWindow::BuildUnitGroups(QGroupBox& panel, bool output) {
                                : Place<DrawnCaptionFrame>(panel, frameName, row.frame,
                                                           DrawnCaptionFrame::Caption::Covered);
         frame->setTitle(Utf8(row.frameCaption));
-        const Quantity q = QuantityOfUnitGroup(g);
+        const Quantity q = window::QuantityOfUnitGroup(g);
         const auto side = output ? accessible::UnitSide::Output : accessible::UnitSide::Input;
         // Read in place of the caption: fra2_1's "Frame1" is hidden from the eye too.
         frame->setAccessibleName(QString::fromStdString(accessible::UnitGroupName(q, side)));

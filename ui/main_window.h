@@ -14,10 +14,12 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
-namespace velmora::ui {
-
+namespace velmora::window {
 class Messages;
 class WindowModel;
+}  // namespace velmora::window
+
+namespace velmora::ui {
 
 // What the buttons, the Enter key and the menu items run.
 enum class Command : std::uint8_t {
@@ -42,7 +44,7 @@ class MainWindow : public QMainWindow {
     // Messages as modal QMessageBox windows.
     explicit MainWindow(QWidget* parent = nullptr);
     // Messages through `messages` (a test answers them by script).
-    explicit MainWindow(std::unique_ptr<Messages> messages, QWidget* parent = nullptr);
+    explicit MainWindow(std::unique_ptr<window::Messages> messages, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     void Run(Command command);
@@ -60,9 +62,9 @@ class MainWindow : public QMainWindow {
     void OnEnter();
     void Refresh();
 
-    std::unique_ptr<Messages> messages_;
-    std::unique_ptr<Messages> refreshFirst_;  // messages_, after a Refresh
-    std::unique_ptr<WindowModel> model_;
+    std::unique_ptr<window::Messages> messages_;
+    std::unique_ptr<window::Messages> refreshFirst_;  // messages_, after a Refresh
+    std::unique_ptr<window::WindowModel> model_;
 
     std::array<QCheckBox*, kQuantityCount> checkBoxes_{};
     std::array<QLineEdit*, kQuantityCount> inputBoxes_{};

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "ui/look/window_look.h"
+#include "look/window_look.h"
 
 namespace velmora::ui {
 namespace {

@@ -18,7 +18,7 @@
 #include "core/result_panel.h"
 #include "core/units.h"
 #include "core/working_values.h"
-#include "tests/core/shown_number.h"
+#include "tests/support/shown_number.h"
 #include "tests/core/values_fixture.h"
 
 namespace velmora {

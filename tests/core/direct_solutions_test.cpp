@@ -2,7 +2,7 @@
 
 #include "core/catalogue.h"
 #include "core/result_panel.h"
-#include "tests/core/shown_number.h"
+#include "tests/support/shown_number.h"
 #include "tests/core/values_fixture.h"
 
 namespace velmora {

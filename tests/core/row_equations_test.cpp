@@ -16,7 +16,7 @@
 #include "core/catalogue.h"
 #include "core/result_panel.h"
 #include "core/working_values.h"
-#include "tests/core/shown_number.h"
+#include "tests/support/shown_number.h"
 
 namespace velmora {
 namespace {

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "tests/ui/window_fixture.h"
-#include "ui/look/window_look.h"
+#include "look/window_look.h"
 #include "ui/main_window.h"
 
 namespace velmora::testing {

@@ -1,0 +1,43 @@
+#pragma once
+
+// A stand-in for the window's message boxes that accepts any message: it sorts
+// each one by what it means and answers every question from a supplier, so a
+// test can run far more commands than it could script answers for.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "tests/support/window_invariants.h"
+#include "window/messages.h"
+
+namespace velmora::testing {
+
+class AnsweringMessages : public window::Messages {
+  public:
+    // Answers Yes to every question until told otherwise.
+    AnsweringMessages() : answer_([] { return true; }) {}
+
+    void AnswerWith(std::function<bool()> answer) { answer_ = std::move(answer); }
+
+    // Everything shown since the last call, oldest first.
+    std::vector<ShownMessage> Take() { return std::exchange(shown_, {}); }
+
+    void Inform(std::string_view title, std::string_view text) override {
+        shown_.push_back({KindOf(title, text, false), std::string(text), false});
+    }
+
+    bool AskYesNo(std::string_view title, std::string_view text) override {
+        const bool answer = answer_();
+        shown_.push_back({KindOf(title, text, true), std::string(text), answer});
+        return answer;
+    }
+
+  private:
+    std::function<bool()> answer_;
+    std::vector<ShownMessage> shown_;
+};
+
+}  // namespace velmora::testing
