@@ -26,17 +26,19 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/units.h"
 #include "dialogs/dialogs.h"
-#include "window/accessible_texts.h"
-#include "window/input_filter.h"
 #include "look/twips.h"
 #include "look/window_look.h"
 #include "ui/qt_messages.h"
 #include "ui/unit_option.h"
+#include "window/accessible_texts.h"
+#include "window/input_filter.h"
 #include "window/window_layout.h"
 #include "window/window_model.h"
 
@@ -44,14 +46,13 @@ namespace velmora::ui {
 
 namespace accessible = window::accessible;
 namespace layout = window::layout;
-using window::Twips;
 using window::Messages;
 using window::OptionGroup;
+using window::Twips;
 using window::WindowModel;
 using window::WindowState;
 
 namespace {
-
 
 QString Utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -395,17 +396,18 @@ void MainWindow::BuildUnitGroups(QGroupBox& panel, bool output) {
                                                           DrawnCaptionFrame::Caption::Covered);
         frame->setTitle(Utf8(row.frameCaption));
         const Quantity q = window::QuantityOfUnitGroup(g);
+        const std::span<const UnitItem> units = UnitsOf(Info(q).units);
         const auto side = output ? accessible::UnitSide::Output : accessible::UnitSide::Input;
         // Read in place of the caption: fra2_1's "Frame1" is hidden from the eye too.
         frame->setAccessibleName(QString::fromStdString(accessible::UnitGroupName(q, side)));
-        for (int item = 0; item < row.itemCount; ++item) {
+        for (int item = 0; item < static_cast<int>(units.size()); ++item) {
             const auto slot = static_cast<std::size_t>(item);
             auto* button = Place<UnitOption>(
                 *frame,
                 QString::fromLatin1(row.groupName) + QStringLiteral("_") + QString::number(item),
                 row.items[slot]);
-            button->setText(Utf8(row.captions[slot]));
-            Describe(*button, accessible::UnitItemName(q, side, row.captions[slot]),
+            button->setText(Utf8(units[slot].word));
+            Describe(*button, accessible::UnitItemName(q, side, units[slot].word),
                      accessible::UnitItemDescription(q, side));
             connect(button, &QRadioButton::clicked, this, [this, q, item, output] {
                 if (output) {

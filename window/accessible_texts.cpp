@@ -5,8 +5,7 @@
 #include <string>
 
 #include "core/result_panel.h"
-#include "window/control_model.h"
-#include "window/window_layout.h"
+#include "core/units.h"
 
 namespace velmora::window::accessible {
 namespace {
@@ -52,13 +51,11 @@ std::string InputBoxName(Quantity q) {
 }
 
 std::string InputBoxDescription(Quantity q) {
-    if (const std::optional<int> group = UnitGroupOf(q)) {
-        const layout::UnitGroupSpec& choices =
-            layout::kInputGroups[static_cast<std::size_t>(*group)];
+    if (const std::span<const UnitItem> choices = UnitsOf(Info(q).units); !choices.empty()) {
         std::string units;
-        for (int item = 0; item < choices.itemCount; ++item) {
-            units += item == 0 ? "" : ", ";
-            units += choices.captions[static_cast<std::size_t>(item)];
+        for (const UnitItem& choice : choices) {
+            units += units.empty() ? "" : ", ";
+            units += choice.word;
         }
         return "数値 (単位は " + units + " から選択)";
     }

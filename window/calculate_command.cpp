@@ -19,8 +19,7 @@ namespace {
 // The unit code of P, σ or E from the group that says how it is given: the
 // output group when it is calculated, the input group when it is typed.
 UnitCode UnitFromGroup(Quantity q, const OptionGroup& group) {
-    return q == Quantity::Load ? LoadUnitFromChoice(group.Chosen())
-                               : StressUnitFromChoice(group.Chosen());
+    return UnitFromChoice(Info(q).units, group.Chosen());
 }
 
 // P, σ and E are numbers from the start, in working units.
@@ -109,12 +108,12 @@ void RunCalculation(WindowState& state, WorkingValues& values, Messages& message
             return;
         }
     }
-    if (!FindEntry(values.arithmeticCode)) {
+    const std::optional<CatalogueEntry> entry = FindEntry(values.arithmeticCode);
+    if (!entry) {
         messages.Inform(kUnknownCodeTitle, UnknownCodeText(values.arithmeticCode));
         return;
     }
-    if (const std::optional<Failure> failure =
-            RunEntry(values.arithmeticCode, values, state.results)) {
+    if (const std::optional<Failure> failure = ShowEntry(*entry, values, state.results)) {
         ReportFailure(*failure, state, values, messages);
     }
 }

@@ -23,18 +23,12 @@ std::optional<int> OptionGroup::Chosen() const {
     return std::nullopt;
 }
 
-std::optional<int> UnitGroupOf(Quantity q) {
-    switch (q) {
-        case Quantity::Load: return 0;
-        case Quantity::Stress: return 1;
-        case Quantity::Modulus: return 2;
-        default: return std::nullopt;
+int WindowState::SelectionCount() const {
+    int count = 0;
+    for (const bool box : ticked) {
+        count += box ? 1 : 0;
     }
-}
-
-Quantity QuantityOfUnitGroup(int group) {
-    constexpr std::array kOwners{Quantity::Load, Quantity::Stress, Quantity::Modulus};
-    return kOwners[static_cast<std::size_t>(group)];
+    return count;
 }
 
 }  // namespace velmora::window

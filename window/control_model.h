@@ -22,7 +22,8 @@ struct OptionItem {
 // exclusivity of their own; this is the one place that does.
 class OptionGroup {
   public:
-    explicit OptionGroup(int itemCount = 3) : count_(itemCount) {}
+    OptionGroup() = default;
+    explicit OptionGroup(int itemCount) : count_(itemCount) {}
 
     int Count() const { return count_; }
     const OptionItem& Item(int item) const { return items_[Slot(item)]; }
@@ -42,7 +43,7 @@ class OptionGroup {
 
   private:
     static std::size_t Slot(int item) { return static_cast<std::size_t>(item); }
-    int count_;
+    int count_ = 3;
     std::array<OptionItem, 3> items_{};
 };
 
@@ -54,30 +55,64 @@ struct InputBox {
     bool operator==(const InputBox&) const = default;
 };
 
-// The three quantities with unit groups, in the order of their groups
-// (opt1_1/opt2_1 P, opt1_2/opt2_2 σ, opt1_3/opt2_3 E).
-inline constexpr int kUnitGroupCount = 3;
+// The quantities with unit groups (P, σ and E), numbered in digit order:
+// group 0 is opt1_1/opt2_1, group 1 opt1_2/opt2_2, group 2 opt1_3/opt2_3.
+inline constexpr int kUnitGroupCount = [] {
+    int count = 0;
+    for (const QuantityInfo& info : kQuantities) {
+        count += info.units == UnitFamily::None ? 0 : 1;
+    }
+    return count;
+}();
 
-// The unit group of P, σ or E (0, 1, 2); nothing for the other quantities.
-std::optional<int> UnitGroupOf(Quantity q);
+// The unit group of P, σ or E; nothing for the other quantities.
+constexpr std::optional<int> UnitGroupOf(Quantity q) {
+    if (Info(q).units == UnitFamily::None) {
+        return std::nullopt;
+    }
+    int group = 0;
+    for (const QuantityInfo& info : kQuantities) {
+        if (info.quantity == q) {
+            break;
+        }
+        group += info.units == UnitFamily::None ? 0 : 1;
+    }
+    return group;
+}
 
-// The quantity whose unit groups are number `group` (0 P, 1 σ, 2 E).
-Quantity QuantityOfUnitGroup(int group);
+// The quantity whose unit groups are number `group`.
+constexpr Quantity QuantityOfUnitGroup(int group) {
+    for (const QuantityInfo& info : kQuantities) {
+        if (UnitGroupOf(info.quantity) == group) {
+            return info.quantity;
+        }
+    }
+    return Quantity::Load;
+}
+
+// One option group per quantity with units, each with as many items as its units.
+inline std::array<OptionGroup, kUnitGroupCount> UnitGroups() {
+    std::array<OptionGroup, kUnitGroupCount> groups{};
+    for (int g = 0; g < kUnitGroupCount; ++g) {
+        const auto items = UnitsOf(Info(QuantityOfUnitGroup(g)).units).size();
+        groups[static_cast<std::size_t>(g)] = OptionGroup(static_cast<int>(items));
+    }
+    return groups;
+}
 
 // Everything of frm1 that the program reads or writes.
 struct WindowState {
-    std::array<bool, kQuantityCount> ticked{};  // chk1_1 ... chk1_9
-    std::array<OptionGroup, kUnitGroupCount> outputUnits{
-        // opt1_1 ... opt1_3
-        OptionGroup(2), OptionGroup(3), OptionGroup(3)};
-    std::array<OptionGroup, kUnitGroupCount> inputUnits{
-        // opt2_1 ... opt2_3
-        OptionGroup(2), OptionGroup(3), OptionGroup(3)};
-    std::array<InputBox, kQuantityCount> inputs{};  // txt2_1 ... txt2_9
+    std::array<bool, kQuantityCount> ticked{};                            // chk1_1 ... chk1_9
+    std::array<OptionGroup, kUnitGroupCount> outputUnits = UnitGroups();  // opt1_1 ... opt1_3
+    std::array<OptionGroup, kUnitGroupCount> inputUnits = UnitGroups();   // opt2_1 ... opt2_3
+    std::array<InputBox, kQuantityCount> inputs{};                        // txt2_1 ... txt2_9
     std::array<bool, kQuantityCount> unitLabelVisible{
         // lbl2_11 ... lbl2_19
         true, true, true, true, true, true, true, true, true};
     ResultPanel results;  // fra3
+
+    // The number of ticked boxes, which is what the selection warnings count.
+    int SelectionCount() const;
 
     bool& Ticked(Quantity q) { return ticked[Slot(q)]; }
     bool Ticked(Quantity q) const { return ticked[Slot(q)]; }

@@ -35,6 +35,7 @@ std::string_view ArithmeticCause(FailureKind kind) {
     switch (kind) {
         case FailureKind::ZeroDivisor: return "0 で割る計算になります。";
         case FailureKind::BeyondSingle: return "計算結果が表示できる範囲を外れます。";
+        case FailureKind::Underflow: return "計算の途中で値が 0 に近すぎて表せなくなります。";
         default: return "計算結果が数値の範囲を超えます。";
     }
 }
@@ -59,6 +60,7 @@ std::string FailureText(const Failure& failure, std::string_view code) {
             return BadInputText(failure, "は扱える数値の範囲を外れています。");
         case FailureKind::ZeroDivisor:
         case FailureKind::NotFinite:
+        case FailureKind::Underflow:
         case FailureKind::BeyondSingle: break;
     }
     std::string text = "この入力値では計算できません。";

@@ -70,21 +70,13 @@ std::string SelectionWarningText(SelectionWarning warning) {
     return {};
 }
 
-std::optional<int> DefaultUnitItem(Quantity q) {
-    switch (q) {
-        case Quantity::Load: return 0;     // N
-        case Quantity::Stress: return 2;   // Pa
-        case Quantity::Modulus: return 0;  // N/mm^2
-        default: return std::nullopt;
-    }
-}
-
 namespace {
 
 // Ticking and unticking are mirror images: the side that is in use gets its
 // units enabled with the default chosen, the other side is locked and blank.
 void ApplySelection(WindowState& state, Quantity q, bool ticked) {
-    const std::optional<int> unit = DefaultUnitItem(q);
+    const QuantityInfo& info = Info(q);
+    const std::optional<int> unit = ItemOf(info.units, info.defaultUnit);
     if (unit) {
         state.OutputUnits(q).SetAll(ticked, ticked ? unit : std::nullopt);
     }

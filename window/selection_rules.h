@@ -30,10 +30,6 @@ inline constexpr const char* kSelectionWarningTitle = "確認";
 // The text of a warning, lines joined by a carriage return; empty for None.
 std::string SelectionWarningText(SelectionWarning warning);
 
-// The unit item chosen when a box's group is reset by a tick or untick:
-// P in "N", σ in "Pa", E in "N/mm^2". Nothing for quantities without units.
-std::optional<int> DefaultUnitItem(Quantity q);
-
 // A box's own changes when it is ticked: its output units enabled and reset,
 // its input box grey, empty and locked, its input units locked with no choice.
 void ApplyTick(WindowState& state, Quantity q);

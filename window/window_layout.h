@@ -53,20 +53,18 @@ inline constexpr std::array<QuantityRow, kQuantityCount> kQuantityRows{{
     {{240, 3960, 1335, 255}, {240, 3960, 735, 255}, 3960, 735, "unit"},
 }};
 
-// A unit frame and its option buttons (positions inside the frame).
+// A unit frame and its option buttons (positions inside the frame). The items'
+// captions and their number come from the units of the group's quantity.
 struct UnitGroupSpec {
     const char* frameName;
     const char* frameCaption;  // only fra2_1 has one, and its box hides it
     Twips frame;
     const char* groupName;  // items are <groupName>_0, _1, _2
-    int itemCount;
     std::array<Twips, 3> items;
-    std::array<const char*, 3> captions;
 };
 
 inline constexpr std::array<Twips, 3> kStressItems{
     {{120, 120, 855, 255}, {960, 120, 1095, 255}, {2040, 120, 495, 255}}};
-inline constexpr std::array<const char*, 3> kStressCaptions{"N/mm^2", "kgf/mm^2", "Pa"};
 
 // Output groups (in fra1) and input groups (in fra2), each in the order P, σ, E.
 inline constexpr std::array<UnitGroupSpec, 3> kOutputGroups{{
@@ -74,22 +72,18 @@ inline constexpr std::array<UnitGroupSpec, 3> kOutputGroups{{
      "",
      {360, 480, 2655, 450},
      "opt1_1",
-     2,
-     {{{120, 120, 495, 255}, {960, 120, 615, 255}, {}}},
-     {"N", "kgf", ""}},
-    {"fra1_2", "", {360, 1200, 2655, 450}, "opt1_2", 3, kStressItems, kStressCaptions},
-    {"fra1_3", "", {375, 4095, 2655, 450}, "opt1_3", 3, kStressItems, kStressCaptions},
+     {{{120, 120, 495, 255}, {960, 120, 615, 255}, {}}}},
+    {"fra1_2", "", {360, 1200, 2655, 450}, "opt1_2", kStressItems},
+    {"fra1_3", "", {375, 4095, 2655, 450}, "opt1_3", kStressItems},
 }};
 inline constexpr std::array<UnitGroupSpec, 3> kInputGroups{{
     {"fra2_1",
      "Frame1",
      {1080, 510, 2655, 450},
      "opt2_1",
-     2,
-     {{{120, 120, 615, 255}, {960, 120, 615, 255}, {}}},
-     {"N", "kgf", ""}},
-    {"fra2_2", "", {1080, 1230, 2655, 450}, "opt2_2", 3, kStressItems, kStressCaptions},
-    {"fra2_3", "", {1080, 4110, 2655, 450}, "opt2_3", 3, kStressItems, kStressCaptions},
+     {{{120, 120, 615, 255}, {960, 120, 615, 255}, {}}}},
+    {"fra2_2", "", {1080, 1230, 2655, 450}, "opt2_2", kStressItems},
+    {"fra2_3", "", {1080, 4110, 2655, 450}, "opt2_3", kStressItems},
 }};
 
 // The result panel: item labels are right-aligned.

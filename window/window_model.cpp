@@ -15,20 +15,18 @@ void WindowModel::StartUp() {
     SetDefaultSelection();
     SetDefaultInputs();
     ResetResults(state_.results);
-    values_.selectionCount = 2;
 }
 
 void WindowModel::SetBoxValue(Quantity q, bool ticked) {
     if (state_.Ticked(q) == ticked) {
         return;
     }
+    // The box counts as ticked before the warning looks at the selection.
     state_.Ticked(q) = ticked;
     if (ticked) {
-        ++values_.selectionCount;
         WarnSelection();
         ApplyTick(state_, q);
     } else {
-        --values_.selectionCount;
         ApplyUntick(state_, q);
     }
 }
@@ -66,7 +64,6 @@ void WindowModel::ClearResults() {
 void WindowModel::ClearSelection() {
     SetDefaultSelection();
     SetDefaultInputs();
-    values_.selectionCount = 2;
 }
 
 void WindowModel::SetDefaultSelection() {
@@ -108,7 +105,7 @@ void WindowModel::SetDefaultInputs() {
 
 void WindowModel::WarnSelection() {
     const SelectionWarning warning =
-        WarnSelectionFor(values_.selectionCount, state_.Ticked(Quantity::Load),
+        WarnSelectionFor(state_.SelectionCount(), state_.Ticked(Quantity::Load),
                          state_.Ticked(Quantity::Stress), state_.Ticked(Quantity::Diameter));
     if (warning != SelectionWarning::None) {
         messages_.Inform(kSelectionWarningTitle, SelectionWarningText(warning));

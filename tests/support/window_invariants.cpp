@@ -79,11 +79,6 @@ bool IsLastQuestionDeclined(const std::vector<ShownMessage>& shown) {
 
 std::string BrokenWindowRule(const window::WindowModel& model) {
     const window::WindowState& state = model.State();
-    const auto ticked = std::ranges::count(state.ticked, true);
-    if (model.Values().selectionCount != ticked) {
-        return "SelectionCount " + std::to_string(model.Values().selectionCount) + " but " +
-               std::to_string(ticked) + " boxes ticked";
-    }
     for (const QuantityInfo& info : kQuantities) {
         for (const std::string& broken : {BrokenBox(info, state), BrokenUnitGroups(info, state)}) {
             if (!broken.empty()) {

@@ -42,21 +42,21 @@ TEST_F(WindowModelTest, TickingWarnsAboutSelectionsWithoutSingleValues) {
         SCOPED_TRACE(std::string("ticked ") + c.tickedBefore + ", then " +
                      std::string(Info(c.tick).symbol));
         TickOnly(c.tickedBefore);
-        const int before = model.Values().selectionCount;
+        const int before = State().SelectionCount();
         model.SetBoxValue(c.tick, true);
         EXPECT_EQ(messages.Take(), c.shown);
-        EXPECT_EQ(model.Values().selectionCount, before + 1);
+        EXPECT_EQ(State().SelectionCount(), before + 1);
     }
 }
 
 TEST_F(WindowModelTest, UntickingNeverWarns) {
     TickOnly("123456789");
-    ASSERT_EQ(model.Values().selectionCount, 9);
+    ASSERT_EQ(State().SelectionCount(), 9);
     for (const QuantityInfo& info : kQuantities) {
         model.SetBoxValue(info.quantity, false);
     }
     EXPECT_EQ(messages.Take(), std::vector<Shown>{});
-    EXPECT_EQ(model.Values().selectionCount, 0);
+    EXPECT_EQ(State().SelectionCount(), 0);
 }
 
 TEST_F(WindowModelTest, SelectionClearRunsTheBoxActionsOfEachChange) {
@@ -96,7 +96,7 @@ TEST_F(WindowModelTest, SelectionClearRunsTheBoxActionsOfEachChange) {
         window::WindowState expected = fresh.State();
         expected.results = results;  // the last results stay
         EXPECT_EQ(State(), expected);
-        EXPECT_EQ(model.Values().selectionCount, 2);
+        EXPECT_EQ(State().SelectionCount(), 2);
     }
 }
 

@@ -47,7 +47,7 @@ TEST_F(WindowModelTest, StartUpLeavesTheDefaultWindow) {
     ExpectItems(State().InputUnits(Quantity::Stress), {kOff, kOff, kOff});
     ExpectItems(State().InputUnits(Quantity::Modulus), {kOn, kFree, kFree});
     EXPECT_EQ(State().results, EmptyPanel());
-    EXPECT_EQ(model.Values().selectionCount, 2);
+    EXPECT_EQ(State().SelectionCount(), 2);
 }
 
 TEST_F(WindowModelTest, TickAndUntickResetTheUnitsOfTheirSide) {
@@ -92,7 +92,7 @@ TEST_F(WindowModelTest, SettingTheStateABoxHasRunsNothing) {
     model.SetBoxValue(Quantity::Pitch, false);
     model.SetBoxValue(Quantity::Load, true);
     EXPECT_EQ(State(), before);
-    EXPECT_EQ(model.Values().selectionCount, 2);
+    EXPECT_EQ(State().SelectionCount(), 2);
 }
 
 TEST_F(WindowModelTest, InputClearEmptiesTextsOnly) {
@@ -110,7 +110,7 @@ TEST_F(WindowModelTest, InputClearEmptiesTextsOnly) {
         box.text.clear();
     }
     EXPECT_EQ(State(), expected);
-    EXPECT_EQ(model.Values().selectionCount, 2);
+    EXPECT_EQ(State().SelectionCount(), 2);
 }
 
 TEST_F(WindowModelTest, ResultClearEmptiesOnlyTheResultPanel) {
