@@ -32,8 +32,8 @@ namespace {
 // shows a message is on a path the user does not wait on without a click.
 class CountingMessages : public window::Messages {
   public:
-    void Inform(std::string_view /*title*/, std::string_view /*text*/) override { ++shown; }
-    bool AskYesNo(std::string_view /*title*/, std::string_view /*text*/) override {
+    void Inform(const window::Notice& /*notice*/) override { ++shown; }
+    bool Ask(const window::MissingInput& /*question*/) override {
         ++shown;
         return true;
     }

@@ -33,6 +33,7 @@
 
 #include "core/units.h"
 #include "dialogs/dialogs.h"
+#include "look/text.h"
 #include "look/twips.h"
 #include "look/window_look.h"
 #include "ui/qt_messages.h"
@@ -46,6 +47,7 @@ namespace velmora::ui {
 
 namespace accessible = window::accessible;
 namespace layout = window::layout;
+using look::Utf8;
 using window::Messages;
 using window::OptionGroup;
 using window::Twips;
@@ -53,10 +55,6 @@ using window::WindowModel;
 using window::WindowState;
 
 namespace {
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // What a screen reader says for a control. Qt builds a control's accessible
 // object on the first change of its name, reader or not, just as a caption does;
@@ -111,28 +109,35 @@ constexpr std::array kButtons{
 };
 // clang-format on
 
+enum class MenuRole : std::uint8_t {
+    BarCommand,  // acts straight from the menu bar
+    Menu,        // opens the items that follow it
+    Item,
+    Separator,
+};
+
 struct MenuEntry {
     const char* name;
-    const char* caption;  // "-" is a separator
-    bool topLevel;
-    std::optional<Command> command;  // a top-level entry without one opens a menu
+    const char* caption;  // a separator's caption "-" is never shown
+    MenuRole role;
+    Command command;  // what a bar command or an item runs
 };
 
 constexpr std::array kMenuEntries{
-    MenuEntry{"men10", "終了(&X)", true, Command::Exit},
-    MenuEntry{"men20", "コマンド(&C)", true, std::nullopt},
-    MenuEntry{"men21", "結果クリア(&A)", false, Command::ClearResults},
-    MenuEntry{"men22", "-", false, std::nullopt},
-    MenuEntry{"men23", "選択クリア(&C)", false, Command::ClearSelection},
-    MenuEntry{"men24", "入力クリア(&I)", false, Command::ClearInputs},
-    MenuEntry{"men25", "-", false, std::nullopt},
-    MenuEntry{"men26", "入力終了(&E)", false, Command::Calculate},
-    MenuEntry{"men30", "ヘルプ(&H)", true, std::nullopt},
-    MenuEntry{"men31", "計算式について(&C)", false, Command::FormulaHelp},
-    MenuEntry{"men32", "選択について(&S)", false, Command::SelectionHelp},
-    MenuEntry{"men33", "入力について(&I)", false, Command::InputHelp},
-    MenuEntry{"men34", "-", false, std::nullopt},
-    MenuEntry{"men35", "バージョン情報(&V)", false, Command::About},
+    MenuEntry{"men10", "終了(&X)", MenuRole::BarCommand, Command::Exit},
+    MenuEntry{"men20", "コマンド(&C)", MenuRole::Menu, {}},
+    MenuEntry{"men21", "結果クリア(&A)", MenuRole::Item, Command::ClearResults},
+    MenuEntry{"men22", "-", MenuRole::Separator, {}},
+    MenuEntry{"men23", "選択クリア(&C)", MenuRole::Item, Command::ClearSelection},
+    MenuEntry{"men24", "入力クリア(&I)", MenuRole::Item, Command::ClearInputs},
+    MenuEntry{"men25", "-", MenuRole::Separator, {}},
+    MenuEntry{"men26", "入力終了(&E)", MenuRole::Item, Command::Calculate},
+    MenuEntry{"men30", "ヘルプ(&H)", MenuRole::Menu, {}},
+    MenuEntry{"men31", "計算式について(&C)", MenuRole::Item, Command::FormulaHelp},
+    MenuEntry{"men32", "選択について(&S)", MenuRole::Item, Command::SelectionHelp},
+    MenuEntry{"men33", "入力について(&I)", MenuRole::Item, Command::InputHelp},
+    MenuEntry{"men34", "-", MenuRole::Separator, {}},
+    MenuEntry{"men35", "バージョン情報(&V)", MenuRole::Item, Command::About},
 };
 
 // The Tab order of the selection boxes, by quantity digit.
@@ -229,13 +234,13 @@ class RefreshFirst : public Messages {
   public:
     RefreshFirst(Messages& shown, std::function<void()> refresh)
         : shown_(shown), refresh_(std::move(refresh)) {}
-    void Inform(std::string_view title, std::string_view text) override {
+    void Inform(const window::Notice& notice) override {
         refresh_();
-        shown_.Inform(title, text);
+        shown_.Inform(notice);
     }
-    bool AskYesNo(std::string_view title, std::string_view text) override {
+    bool Ask(const window::MissingInput& question) override {
         refresh_();
-        return shown_.AskYesNo(title, text);
+        return shown_.Ask(question);
     }
 
   private:
@@ -453,7 +458,7 @@ void MainWindow::BuildCommandButtons(QGroupBox& selection, QGroupBox& input, QGr
         commandButtons_[i] = button;
     }
     // The calculate button is the window's default: drawn as such, and Enter runs it.
-    static_cast<QPushButton*>(commandButtons_[0])->setDefault(true);
+    commandButtons_[0]->setDefault(true);
 }
 
 void MainWindow::BuildMenus() {
@@ -462,22 +467,21 @@ void MainWindow::BuildMenus() {
         const QString name = QString::fromLatin1(entry.name);
         const QString caption = Utf8(entry.caption);
         QAction* action = nullptr;
-        if (entry.topLevel && !entry.command) {
-            current = menuBar()->addMenu(caption);
-            current->setObjectName(name);
-            current->setFont(look::WindowFont());
-            action = current->menuAction();
-        } else if (entry.topLevel) {
-            action = menuBar()->addAction(caption);
-        } else if (caption == QStringLiteral("-")) {
-            action = current->addSeparator();
-        } else {
-            action = current->addAction(caption);
+        switch (entry.role) {
+            case MenuRole::Menu:
+                current = menuBar()->addMenu(caption);
+                current->setObjectName(name);
+                current->setFont(look::WindowFont());
+                action = current->menuAction();
+                break;
+            case MenuRole::BarCommand: action = menuBar()->addAction(caption); break;
+            case MenuRole::Separator: action = current->addSeparator(); break;
+            case MenuRole::Item: action = current->addAction(caption); break;
         }
         action->setObjectName(name);
-        if (entry.command) {
+        if (entry.role == MenuRole::BarCommand || entry.role == MenuRole::Item) {
             connect(action, &QAction::triggered, this,
-                    [this, command = *entry.command] { Run(command); });
+                    [this, command = entry.command] { Run(command); });
         }
     }
 }

@@ -12,6 +12,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace velmora::window {
@@ -75,7 +76,7 @@ class MainWindow : public QMainWindow {
     QGroupBox* resultFrame_ = nullptr;
     std::array<QLabel*, 6> resultLabels_{};
     std::array<QLineEdit*, 2> resultBoxes_{};
-    std::array<QWidget*, 4> commandButtons_{};  // cmd2_1, cmd1_2, cmd2_2, cmd3_2
+    std::array<QPushButton*, 4> commandButtons_{};  // cmd2_1, cmd1_2, cmd2_2, cmd3_2
 };
 
 }  // namespace velmora::ui

@@ -10,8 +10,8 @@ namespace velmora::ui {
 class QtMessages : public window::Messages {
   public:
     explicit QtMessages(QWidget* parent) : parent_(parent) {}
-    void Inform(std::string_view title, std::string_view text) override;
-    bool AskYesNo(std::string_view title, std::string_view text) override;
+    void Inform(const window::Notice& notice) override;
+    bool Ask(const window::MissingInput& question) override;
 
   private:
     QWidget* parent_;

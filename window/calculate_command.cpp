@@ -10,7 +10,6 @@
 #include "core/units.h"
 #include "core/working_values.h"
 #include "window/control_model.h"
-#include "window/failure_text.h"
 #include "window/messages.h"
 
 namespace velmora::window {
@@ -39,7 +38,7 @@ void ReportFailure(const Failure& failure, WindowState& state, const WorkingValu
                    Messages& messages) {
     // No result from an earlier run may stand beside the inputs that failed.
     ResetResults(state.results);
-    messages.Inform(kFailureTitle, FailureText(failure, values.arithmeticCode));
+    messages.Inform(CalculationFailed{failure, values.arithmeticCode});
 }
 
 enum class Pass : std::uint8_t { Complete, Stopped };
@@ -58,7 +57,7 @@ Pass ReadQuantity(Quantity q, WindowState& state, WorkingValues& values, Message
     }
     InputBox& box = state.Input(q);
     if (CountsAsMissing(box.text)) {
-        if (!messages.AskYesNo(kMissingInputTitle, MissingInputQuestion(q))) {
+        if (!messages.Ask(MissingInput{q})) {
             return Pass::Stopped;
         }
         box.text = "0";
@@ -89,18 +88,6 @@ bool CountsAsMissing(std::string_view text) {
     return reading.status != ReadStatus::Ok || reading.value == 0.0;
 }
 
-std::string MissingInputQuestion(Quantity q) {
-    return std::string(Info(q).name) + "の入力が行われていません。続行しますか？";
-}
-
-std::string UnknownCodeText(std::string_view code) {
-    return "この計算式は組込まれていません。\r"
-           "必要な方は、要求内容を明記の上、\r"
-           "算術コード番号を開発元にお知らせ下さい。\r"
-           "算術コード番号：" +
-           std::string(code);
-}
-
 void RunCalculation(WindowState& state, WorkingValues& values, Messages& messages) {
     values.ResetForCalculation();
     for (const QuantityInfo& info : kQuantities) {
@@ -110,7 +97,7 @@ void RunCalculation(WindowState& state, WorkingValues& values, Messages& message
     }
     const std::optional<CatalogueEntry> entry = FindEntry(values.arithmeticCode);
     if (!entry) {
-        messages.Inform(kUnknownCodeTitle, UnknownCodeText(values.arithmeticCode));
+        messages.Inform(UnknownCode{values.arithmeticCode});
         return;
     }
     if (const std::optional<Failure> failure = ShowEntry(*entry, values, state.results)) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "core/quantity.h"
@@ -14,20 +13,11 @@ namespace velmora::window {
 class Messages;
 struct WindowState;
 
-inline constexpr const char* kMissingInputTitle = "注意";
-inline constexpr const char* kUnknownCodeTitle = "お知らせ：";
-
 // Whether an input box counts as not filled in: empty, "0", or any text that
 // sorts at or before "0" ("." for example), unless it reads as a number other
 // than zero. ".5" is half a millimetre, not a blank; "00" and "0.0" are typed
 // zeros and go on to the calculation.
 bool CountsAsMissing(std::string_view text);
-
-// "<name>の入力が行われていません。続行しますか？"
-std::string MissingInputQuestion(Quantity q);
-
-// The four lines for a selection the program has no formula for.
-std::string UnknownCodeText(std::string_view code);
 
 // The calculate command: reads every quantity that is not ticked (asking what
 // to do about each missing one), stores the inputs in working units, builds the

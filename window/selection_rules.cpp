@@ -42,10 +42,6 @@ Count CountClass(int count) {
     return count == 2 ? Count::Two : Count::AboveTwo;
 }
 
-constexpr const char* kNotOneValue = "計算結果は、特定アイテムの値にはなりません。";
-constexpr const char* kTypeLoadOrStress = "特定アイテムの値を求めるには、Pまたは σの値を入力するか";
-constexpr const char* kFewerBoxes = "選択の数を減らして下さい。";
-
 }  // namespace
 
 SelectionWarning WarnSelectionFor(int count, bool loadTicked, bool stressTicked,
@@ -58,16 +54,6 @@ SelectionWarning WarnSelectionFor(int count, bool loadTicked, bool stressTicked,
         }
     }
     return SelectionWarning::None;
-}
-
-std::string SelectionWarningText(SelectionWarning warning) {
-    switch (warning) {
-        case SelectionWarning::NeedsLoadOrStress:
-            return std::string(kNotOneValue) + '\r' + kTypeLoadOrStress + '\r' + kFewerBoxes;
-        case SelectionWarning::TooMany: return std::string(kNotOneValue) + '\r' + kFewerBoxes;
-        case SelectionWarning::None: break;
-    }
-    return {};
 }
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "core/quantity.h"
 
@@ -24,11 +23,6 @@ enum class SelectionWarning : std::uint8_t {
 // pairs P with σ and σ with Dm are solved for single values from the formulas.
 SelectionWarning WarnSelectionFor(int count, bool loadTicked, bool stressTicked,
                                   bool diameterTicked);
-
-inline constexpr const char* kSelectionWarningTitle = "確認";
-
-// The text of a warning, lines joined by a carriage return; empty for None.
-std::string SelectionWarningText(SelectionWarning warning);
 
 // A box's own changes when it is ticked: its output units enabled and reset,
 // its input box grey, empty and locked, its input units locked with no choice.

@@ -108,7 +108,7 @@ void WindowModel::WarnSelection() {
         WarnSelectionFor(state_.SelectionCount(), state_.Ticked(Quantity::Load),
                          state_.Ticked(Quantity::Stress), state_.Ticked(Quantity::Diameter));
     if (warning != SelectionWarning::None) {
-        messages_.Inform(kSelectionWarningTitle, SelectionWarningText(warning));
+        messages_.Inform(SelectionAdvice{warning});
     }
 }
 

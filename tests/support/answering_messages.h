@@ -1,16 +1,15 @@
 #pragma once
 
-// A stand-in for the window's message boxes that accepts any message: it sorts
-// each one by what it means and answers every question from a supplier, so a
-// test can run far more commands than it could script answers for.
+// A stand-in for the window's message boxes that accepts any message: it keeps
+// each one with the words it would show and answers every question from a
+// supplier, so a test can run far more commands than it could script answers for.
 
 #include <functional>
-#include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "tests/support/window_invariants.h"
+#include "window/message_texts.h"
 #include "window/messages.h"
 
 namespace velmora::testing {
@@ -25,13 +24,13 @@ class AnsweringMessages : public window::Messages {
     // Everything shown since the last call, oldest first.
     std::vector<ShownMessage> Take() { return std::exchange(shown_, {}); }
 
-    void Inform(std::string_view title, std::string_view text) override {
-        shown_.push_back({KindOf(title, text, false), std::string(text), false});
+    void Inform(const window::Notice& notice) override {
+        shown_.push_back({AsMessage(notice), window::TextOf(notice).text, false});
     }
 
-    bool AskYesNo(std::string_view title, std::string_view text) override {
+    bool Ask(const window::MissingInput& question) override {
         const bool answer = answer_();
-        shown_.push_back({KindOf(title, text, true), std::string(text), answer});
+        shown_.push_back({question, window::TextOf(question).text, answer});
         return answer;
     }
 

@@ -9,23 +9,32 @@
 #include <deque>
 #include <functional>
 #include <ostream>
-#include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/support/shown_message.h"
+#include "window/message_texts.h"
 #include "window/messages.h"
 
-namespace velmora::testing {
+namespace velmora::window {
 
-struct Shown {
-    std::string title;
-    std::string text;
-    bool operator==(const Shown&) const = default;
-};
-
-inline void PrintTo(const Shown& shown, std::ostream* out) {
-    *out << "[" << shown.title << "] " << shown.text;
+// A failing comparison prints each message as the user would read it.
+inline void PrintTo(const MissingInput& message, std::ostream* out) {
+    *out << "[" << TextOf(message).title << "] " << TextOf(message).text;
 }
+inline void PrintTo(const SelectionAdvice& message, std::ostream* out) {
+    *out << "[" << TextOf(Notice{message}).title << "] " << TextOf(Notice{message}).text;
+}
+inline void PrintTo(const UnknownCode& message, std::ostream* out) {
+    *out << "[" << TextOf(Notice{message}).title << "] " << TextOf(Notice{message}).text;
+}
+inline void PrintTo(const CalculationFailed& message, std::ostream* out) {
+    *out << "[" << TextOf(Notice{message}).title << "] " << TextOf(Notice{message}).text;
+}
+
+}  // namespace velmora::window
+
+namespace velmora::testing {
 
 class ScriptedMessages : public window::Messages {
   public:
@@ -44,14 +53,14 @@ class ScriptedMessages : public window::Messages {
     void OnEachMessage(std::function<void()> look) { look_ = std::move(look); }
 
     // Everything shown since the last call, oldest first.
-    std::vector<Shown> Take() { return std::exchange(shown_, {}); }
+    std::vector<Message> Take() { return std::exchange(shown_, {}); }
 
-    void Inform(std::string_view title, std::string_view text) override { Record(title, text); }
+    void Inform(const window::Notice& notice) override { Record(AsMessage(notice)); }
 
-    bool AskYesNo(std::string_view title, std::string_view text) override {
-        Record(title, text);
+    bool Ask(const window::MissingInput& question) override {
+        Record(Message(std::in_place_type<window::MissingInput>, question));
         if (answers_.empty()) {
-            ADD_FAILURE() << "unexpected question: " << text;
+            ADD_FAILURE() << "unexpected question: " << window::TextOf(question).text;
             return false;
         }
         const bool answer = answers_.front();
@@ -60,15 +69,15 @@ class ScriptedMessages : public window::Messages {
     }
 
   private:
-    void Record(std::string_view title, std::string_view text) {
-        shown_.push_back({std::string(title), std::string(text)});
+    void Record(const Message& message) {
+        shown_.push_back(message);
         if (look_) {
             look_();
         }
     }
 
     std::function<void()> look_;
-    std::vector<Shown> shown_;
+    std::vector<Message> shown_;
     std::deque<bool> answers_;
 };
 

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <variant>
 
 #include "core/catalogue.h"
 #include "core/quantity.h"
 #include "tests/support/panel_rules.h"
-#include "window/calculate_command.h"
 #include "window/control_model.h"
-#include "window/failure_text.h"
-#include "window/selection_rules.h"
+#include "window/messages.h"
 #include "window/window_model.h"
 
 namespace velmora::testing {
@@ -72,7 +71,7 @@ std::string BrokenUnitGroups(const QuantityInfo& info, const window::WindowState
 constexpr std::size_t kLongestMessage = 400;
 
 bool IsLastQuestionDeclined(const std::vector<ShownMessage>& shown) {
-    return !shown.empty() && shown.back().kind == MessageKind::Question && !shown.back().answer;
+    return !shown.empty() && KindOf(shown.back()) == MessageKind::Question && !shown.back().answer;
 }
 
 }  // namespace
@@ -97,52 +96,48 @@ std::string BrokenWindowRule(const window::WindowModel& model) {
     return BrokenPanelRule(state.results);
 }
 
-MessageKind KindOf(std::string_view title, std::string_view text, bool isQuestion) {
-    if (isQuestion) {
-        const bool known = title == window::kMissingInputTitle &&
-                           std::ranges::any_of(kQuantities, [text](const QuantityInfo& info) {
-                               return text == window::MissingInputQuestion(info.quantity);
-                           });
-        return known ? MessageKind::Question : MessageKind::Unexpected;
+MessageKind KindOf(const ShownMessage& shown) {
+    if (std::holds_alternative<window::MissingInput>(shown.message)) {
+        return MessageKind::Question;
     }
-    if (title == window::kSelectionWarningTitle &&
-        (text == window::SelectionWarningText(window::SelectionWarning::NeedsLoadOrStress) ||
-         text == window::SelectionWarningText(window::SelectionWarning::TooMany))) {
-        return MessageKind::SelectionWarning;
+    if (const auto* advice = std::get_if<window::SelectionAdvice>(&shown.message)) {
+        return advice->warning == window::SelectionWarning::None ? MessageKind::Unexpected
+                                                                 : MessageKind::SelectionWarning;
     }
-    if (title == window::kUnknownCodeTitle && text.starts_with(window::UnknownCodeText(""))) {
+    if (std::holds_alternative<window::UnknownCode>(shown.message)) {
         return MessageKind::UnknownCode;
     }
-    if (title == window::kFailureTitle && !text.empty() && !ShowsNoNumber(text)) {
-        return MessageKind::Failure;
-    }
-    return MessageKind::Unexpected;
+    return !shown.text.empty() && !ShowsNoNumber(shown.text) ? MessageKind::Failure
+                                                             : MessageKind::Unexpected;
 }
 
 std::string BrokenCalculation(const std::vector<ShownMessage>& shown, const ResultPanel& before,
                               const window::WindowModel& after, Outcome& outcome) {
     // Questions answered Yes, then at most one message that ends the command.
     for (std::size_t i = 0; i + 1 < shown.size(); ++i) {
-        if (shown[i].kind != MessageKind::Question || !shown[i].answer) {
+        if (KindOf(shown[i]) != MessageKind::Question || !shown[i].answer) {
             return "the command went on after \"" + shown[i].text + "\"";
         }
     }
     const ResultPanel& panel = after.State().results;
     const std::string& code = after.Values().arithmeticCode;
-    const MessageKind last = shown.empty() ? MessageKind::Question : shown.back().kind;
+    const MessageKind last = shown.empty() ? MessageKind::Question : KindOf(shown.back());
     if (IsLastQuestionDeclined(shown)) {
         outcome = Outcome::DeclinedQuestion;
         return panel == before ? std::string{} : "a No answer changed the result panel";
     }
     if (last == MessageKind::UnknownCode) {
         outcome = Outcome::UnknownCode;
-        if (shown.back().text != window::UnknownCodeText(code) || FindEntry(code)) {
+        if (std::get<window::UnknownCode>(shown.back().message).code != code || FindEntry(code)) {
             return "code message for \"" + code + "\": " + shown.back().text;
         }
         return panel == before ? std::string{} : "the code message changed the result panel";
     }
     if (last == MessageKind::Failure) {
         outcome = Outcome::Failure;
+        if (std::get<window::CalculationFailed>(shown.back().message).code != code) {
+            return "failure message names another code: " + shown.back().text;
+        }
         // A few lines a message box can show whole, however long the typed text.
         if (shown.back().text.size() > kLongestMessage) {
             return "failure message of " + std::to_string(shown.back().text.size()) + " bytes";

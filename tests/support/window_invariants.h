@@ -12,6 +12,7 @@
 
 #include "core/result_panel.h"
 #include "tests/support/panel_rules.h"
+#include "tests/support/shown_message.h"
 
 namespace velmora::window {
 class WindowModel;
@@ -23,7 +24,7 @@ namespace velmora::testing {
 // the hidden unit words, the arithmetic code and the result panel.
 std::string BrokenWindowRule(const window::WindowModel& model);
 
-// How a message the window shows is meant, judged from its title and text.
+// What kind of message the window showed.
 enum class MessageKind : std::uint8_t {
     Question,          // a missing input: go on without it?
     SelectionWarning,  // advice on ticking a box
@@ -33,12 +34,12 @@ enum class MessageKind : std::uint8_t {
 };
 
 struct ShownMessage {
-    MessageKind kind = MessageKind::Unexpected;
-    std::string text;
+    Message message;
+    std::string text;     // as the box showed it
     bool answer = false;  // the answer given to a question (true is Yes)
 };
 
-MessageKind KindOf(std::string_view title, std::string_view text, bool isQuestion);
+MessageKind KindOf(const ShownMessage& shown);
 
 // How one calculate command ended.
 enum class Outcome : std::uint8_t { Result, DeclinedQuestion, UnknownCode, Failure };

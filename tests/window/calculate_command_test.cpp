@@ -1,25 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/result_panel.h"
 #include "core/units.h"
 #include "tests/window/model_fixture.h"
 #include "window/calculate_command.h"
+#include "window/messages.h"
 
 namespace velmora::testing {
 namespace {
 
-Shown Question(const char* name) {
-    return {"注意", std::string(name) + "の入力が行われていません。続行しますか？"};
+Message Question(Quantity q) {
+    return window::MissingInput{q};
 }
 
-Shown UnknownCode(const std::string& code) {
-    return {"お知らせ：",
-            "この計算式は組込まれていません。\r必要な方は、要求内容を明記の上、\r"
-            "算術コード番号を開発元にお知らせ下さい。\r算術コード番号：" +
-                code};
+Message UnknownCode(const std::string& code) {
+    return window::UnknownCode{code};
+}
+
+Message Failed(Failure failure) {
+    return window::CalculationFailed{std::move(failure), "12"};
 }
 
 TEST(MissingInputTest, OnlyBlanksAndZerosCountAsMissing) {
@@ -58,7 +61,7 @@ TEST_F(WindowModelTest, NoToAMissingInputEndsTheCommand) {
     const window::WindowState before = State();
     messages.Answer({false});
     model.RunCalculation();
-    EXPECT_EQ(messages.Take(), std::vector<Shown>{Question("ピッチ")});
+    EXPECT_EQ(messages.Take(), std::vector<Message>{Question(Quantity::Pitch)});
     EXPECT_EQ(State(), before) << "the last results and every box stay as they were";
 }
 
@@ -66,9 +69,10 @@ TEST_F(WindowModelTest, YesToEveryMissingInputMakesThemUnknowns) {
     const window::WindowState before = State();
     messages.Answer({true, true, true, true, true, true, true});
     model.RunCalculation();
-    const std::vector<Shown> expected{
-        Question("ピッチ"), Question("板厚"),   Question("平均径"),   Question("山高さ"),
-        Question("山数"),   Question("たわみ"), Question("ヤング率"), UnknownCode("123456789")};
+    const std::vector<Message> expected{
+        Question(Quantity::Pitch),   Question(Quantity::Thickness), Question(Quantity::Diameter),
+        Question(Quantity::Height),  Question(Quantity::Count),     Question(Quantity::Deflection),
+        Question(Quantity::Modulus), UnknownCode("123456789")};
     EXPECT_EQ(messages.Take(), expected);
     for (int i = IndexOf(Quantity::Pitch); i < kQuantityCount; ++i) {
         EXPECT_EQ(State().Input(QuantityAt(i)).text, "0") << Info(QuantityAt(i)).name;
@@ -93,7 +97,7 @@ TEST_F(WindowModelTest, SelectionsOutsideTheCatalogueAreNamed) {
             Type(static_cast<Quantity>(digit - '0'), "");  // locked boxes are never read
         }
         model.RunCalculation();
-        EXPECT_EQ(messages.Take(), std::vector<Shown>{UnknownCode(c.ticked)});
+        EXPECT_EQ(messages.Take(), std::vector<Message>{UnknownCode(c.ticked)});
         EXPECT_EQ(State().results, EmptyPanel());
     }
 }
@@ -114,7 +118,7 @@ TEST_F(WindowModelTest, EmptyStressAnsweredYesIsCalculatedInItsInputUnit) {
     TypeTypicalExample();
     messages.Answer({true});
     model.RunCalculation();
-    EXPECT_EQ(messages.Take(), std::vector<Shown>{Question("応力")});
+    EXPECT_EQ(messages.Take(), std::vector<Message>{Question(Quantity::Stress)});
     EXPECT_EQ(State().Input(Quantity::Stress).text, "0");
     EXPECT_EQ(model.Values().arithmeticCode, "12");
     EXPECT_EQ(model.Values().unitSigma, UnitCode::Pascal);
@@ -135,26 +139,26 @@ TEST_F(WindowModelTest, FailedCalculationClearsResultsAndSaysWhatToFix) {
     struct Case {
         Quantity quantity;
         std::string text;
-        const char* message;
+        Failure failure;
     };
+    const auto unreadable = [](FailureKind kind, Quantity q, std::string text) {
+        return Failure{kind, q, std::move(text), {}};
+    };
+    QuantitySet zeroCount;
+    zeroCount.Insert(Quantity::Count);
+    const std::string nines(400, '9');
+    const std::string belowTheSmallest = "0." + std::string(400, '0') + "1";
+    const std::string points = "1." + std::string(9998, '.');
     const Case cases[] = {
         {Quantity::Thickness, "1..2",
-         "「板厚」の入力値「1..2」は数値として読めません。\r数値を入力し直して下さい。"},
-        {Quantity::Modulus, "1..2",
-         "「ヤング率」の入力値「1..2」は数値として読めません。\r数値を入力し直して下さい。"},
-        {Quantity::Diameter, std::string(400, '9'),
-         "「平均径」の入力値「99999999999999999999…（400 文字）」は扱える数値の範囲を外れています。"
-         "\r数値を入力し直して下さい。"},
-        {Quantity::Modulus, "0." + std::string(400, '0') + "1",
-         "「ヤング率」の入力値「0.000000000000000000…（403 "
-         "文字）」は扱える数値の範囲を外れています。"
-         "\r数値を入力し直して下さい。"},
-        {Quantity::Pitch, "1." + std::string(9998, '.'),
-         "「ピッチ」の入力値「1...................…（10000 文字）」は数値として読めません。"
-         "\r数値を入力し直して下さい。"},
-        {Quantity::Count, "00",
-         "この入力値では計算できません。\r0 で割る計算になります。\r値が 0 の入力：「山数」\r"
-         "算術コード番号：12"},
+         unreadable(FailureKind::NotANumber, Quantity::Thickness, "1..2")},
+        {Quantity::Modulus, "1..2", unreadable(FailureKind::NotANumber, Quantity::Modulus, "1..2")},
+        {Quantity::Diameter, nines,
+         unreadable(FailureKind::InputOutOfRange, Quantity::Diameter, nines)},
+        {Quantity::Modulus, belowTheSmallest,
+         unreadable(FailureKind::InputOutOfRange, Quantity::Modulus, belowTheSmallest)},
+        {Quantity::Pitch, points, unreadable(FailureKind::NotANumber, Quantity::Pitch, points)},
+        {Quantity::Count, "00", Failure{FailureKind::ZeroDivisor, Quantity::Load, {}, zeroCount}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(Info(c.quantity).name) + " " + c.text.substr(0, 30));
@@ -165,7 +169,7 @@ TEST_F(WindowModelTest, FailedCalculationClearsResultsAndSaysWhatToFix) {
         ResetResults(cleared);
         Type(c.quantity, c.text);
         model.RunCalculation();
-        EXPECT_EQ(messages.Take(), (std::vector<Shown>{{"注意", c.message}}));
+        EXPECT_EQ(messages.Take(), std::vector<Message>{Failed(c.failure)});
         EXPECT_EQ(State().results, cleared) << "no stale result beside the failed inputs";
         EXPECT_EQ(State().Input(c.quantity).text, c.text);
     }

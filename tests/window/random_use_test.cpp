@@ -149,7 +149,8 @@ Event RandomEvent(std::mt19937& random) {
     switch (event.action) {
         case Action::ChooseOutput:
         case Action::ChooseInput:
-            event.quantity = window::QuantityOfUnitGroup(static_cast<int>(pick(window::kUnitGroupCount)));
+            event.quantity =
+                window::QuantityOfUnitGroup(static_cast<int>(pick(window::kUnitGroupCount)));
             event.position = pick(3);
             break;
         case Action::Type: event.key = kKeys[pick(kKeys.size())]; break;
@@ -216,7 +217,7 @@ void Edit(window::WindowModel& model, const Event& event) {
 void ChooseUnit(window::WindowModel& model, const Event& event) {
     const bool output = event.action == Action::ChooseOutput;
     const window::OptionGroup& group = output ? model.State().OutputUnits(event.quantity)
-                                          : model.State().InputUnits(event.quantity);
+                                              : model.State().InputUnits(event.quantity);
     const int item = static_cast<int>(event.position);
     if (item >= group.Count() || !group.Item(item).enabled) {
         return;  // a disabled button takes no click
@@ -232,7 +233,7 @@ void ChooseUnit(window::WindowModel& model, const Event& event) {
 // A tick warns at most once, an untick never; the selection clear ticks up to two boxes.
 std::string BrokenAdvice(const std::vector<ShownMessage>& shown, std::size_t mostWarnings) {
     for (const ShownMessage& message : shown) {
-        if (message.kind != MessageKind::SelectionWarning) {
+        if (KindOf(message) != MessageKind::SelectionWarning) {
             return "unexpected message \"" + message.text + "\"";
         }
     }

@@ -11,18 +11,14 @@ namespace {
 
 using window::SelectionWarning;
 
-const Shown kNeedsLoadOrStress{"確認",
-                               "計算結果は、特定アイテムの値にはなりません。\r"
-                               "特定アイテムの値を求めるには、Pまたは σの値を入力するか\r"
-                               "選択の数を減らして下さい。"};
-const Shown kTooMany{"確認",
-                     "計算結果は、特定アイテムの値にはなりません。\r選択の数を減らして下さい。"};
+const Message kNeedsLoadOrStress = window::SelectionAdvice{SelectionWarning::NeedsLoadOrStress};
+const Message kTooMany = window::SelectionAdvice{SelectionWarning::TooMany};
 
 TEST_F(WindowModelTest, TickingWarnsAboutSelectionsWithoutSingleValues) {
     struct Case {
         const char* tickedBefore;
         Quantity tick;
-        std::vector<Shown> shown;
+        std::vector<Message> shown;
     };
     const Case cases[] = {
         {"2", Quantity::Load, {}},
@@ -55,14 +51,14 @@ TEST_F(WindowModelTest, UntickingNeverWarns) {
     for (const QuantityInfo& info : kQuantities) {
         model.SetBoxValue(info.quantity, false);
     }
-    EXPECT_EQ(messages.Take(), std::vector<Shown>{});
+    EXPECT_EQ(messages.Take(), std::vector<Message>{});
     EXPECT_EQ(State().SelectionCount(), 0);
 }
 
 TEST_F(WindowModelTest, SelectionClearRunsTheBoxActionsOfEachChange) {
     struct Case {
         const char* tickedBefore;
-        std::vector<Shown> shownDuringClear;
+        std::vector<Message> shownDuringClear;
     };
     const Case cases[] = {
         {"12", {}},

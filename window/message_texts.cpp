@@ -1,10 +1,40 @@
-#include "window/failure_text.h"
+#include "window/message_texts.h"
+
+#include <string>
+#include <type_traits>
 
 #include "core/failure.h"
 #include "core/quantity.h"
 
 namespace velmora::window {
 namespace {
+
+constexpr std::string_view kMissingInputTitle = "注意";
+constexpr std::string_view kSelectionWarningTitle = "確認";
+constexpr std::string_view kUnknownCodeTitle = "お知らせ：";
+constexpr std::string_view kFailureTitle = "注意";
+
+constexpr const char* kNotOneValue = "計算結果は、特定アイテムの値にはなりません。";
+constexpr const char* kTypeLoadOrStress = "特定アイテムの値を求めるには、Pまたは σの値を入力するか";
+constexpr const char* kFewerBoxes = "選択の数を減らして下さい。";
+
+std::string SelectionWarningText(SelectionWarning warning) {
+    switch (warning) {
+        case SelectionWarning::NeedsLoadOrStress:
+            return std::string(kNotOneValue) + '\r' + kTypeLoadOrStress + '\r' + kFewerBoxes;
+        case SelectionWarning::TooMany: return std::string(kNotOneValue) + '\r' + kFewerBoxes;
+        case SelectionWarning::None: break;
+    }
+    return {};
+}
+
+std::string UnknownCodeText(std::string_view code) {
+    return "この計算式は組込まれていません。\r"
+           "必要な方は、要求内容を明記の上、\r"
+           "算術コード番号を開発元にお知らせ下さい。\r"
+           "算術コード番号：" +
+           std::string(code);
+}
 
 std::string Quoted(std::string_view text) {
     return "「" + std::string(text) + "」";
@@ -50,8 +80,11 @@ std::string ZeroInputsLine(const QuantitySet& zeroInputs) {
     return line;
 }
 
-}  // namespace
 
+// What the user is told when a calculation has no value, in plain Japanese. A
+// text that is not a number is quoted with its quantity's name; an arithmetic
+// failure names the inputs that read as zero (if any) and ends with the
+// arithmetic code of the run.
 std::string FailureText(const Failure& failure, std::string_view code) {
     switch (failure.kind) {
         case FailureKind::NotANumber: return BadInputText(failure, "は数値として読めません。");
@@ -72,6 +105,28 @@ std::string FailureText(const Failure& failure, std::string_view code) {
     }
     text += "\r算術コード番号：" + std::string(code);
     return text;
+}
+
+}  // namespace
+
+MessageText TextOf(const MissingInput& question) {
+    return {kMissingInputTitle,
+            std::string(Info(question.quantity).name) + "の入力が行われていません。続行しますか？"};
+}
+
+MessageText TextOf(const Notice& notice) {
+    return std::visit(
+        [](const auto& message) -> MessageText {
+            using Kind = std::decay_t<decltype(message)>;
+            if constexpr (std::is_same_v<Kind, SelectionAdvice>) {
+                return {kSelectionWarningTitle, SelectionWarningText(message.warning)};
+            } else if constexpr (std::is_same_v<Kind, UnknownCode>) {
+                return {kUnknownCodeTitle, UnknownCodeText(message.code)};
+            } else {
+                return {kFailureTitle, FailureText(message.failure, message.code)};
+            }
+        },
+        notice);
 }
 
 }  // namespace velmora::window

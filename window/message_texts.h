@@ -1,0 +1,28 @@
+#pragma once
+
+// The words of every message the window shows, made in this one place.
+
+#include <string>
+#include <string_view>
+
+#include "window/messages.h"
+
+namespace velmora::window {
+
+// A message as a box shows it: its title, and its lines joined by a carriage
+// return alone.
+struct MessageText {
+    std::string_view title;
+    std::string text;
+    bool operator==(const MessageText&) const = default;
+};
+
+// "注意": "<name>の入力が行われていません。続行しますか？"
+MessageText TextOf(const MissingInput& question);
+
+// "確認" for the selection advice, "お知らせ：" for an unknown code (four lines
+// ending with the code), "注意" for a failure: what cannot be read or
+// calculated, what read as zero, and the code of the run.
+MessageText TextOf(const Notice& notice);
+
+}  // namespace velmora::window
