@@ -4,6 +4,8 @@
 # installed programs are built as Debian builds them.
 # Usage: check_deb.sh DEB_DIR APP_ID PROGRAM...
 set -euo pipefail
+# The checks read readelf's output, which a translated locale would change.
+export LC_ALL=C
 deb_dir=$1
 app_id=$2
 shift 2

@@ -10,6 +10,8 @@
 # needs the C library's start files to carry it, and Debian 12's do not: no
 # program linked there passes, /usr/bin/ls included.
 set -euo pipefail
+# hardening-check reads readelf's output, which a translated locale would change.
+export LC_ALL=C
 deb_dir=$1
 shift
 scratch=$(mktemp -d)
