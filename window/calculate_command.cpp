@@ -60,7 +60,9 @@ Pass ReadQuantity(Quantity q, WindowState& state, WorkingValues& values, Message
         if (!messages.Ask(MissingInput{q})) {
             return Pass::Stopped;
         }
-        box.text = "0";
+        // The Yes answer types a zero for the user. (Assigned as one character:
+        // GCC 12 mistakes assigning a literal here for an overlapping copy.)
+        box.text.assign(1, '0');
         values.arithmeticCode += info.digit;
     }
     if (!hasUnits) {
