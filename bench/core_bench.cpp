@@ -48,23 +48,21 @@ BENCHMARK(BM_FormatSingle);
 BENCHMARK(BM_FormatDouble);
 BENCHMARK(BM_ReadNumber);
 
-// One code of each family on the worked example, from a fresh copy of the
-// values each time as a calculate command would leave them. An entry that
-// fails there would time its failure path, so it is reported instead.
+// One code of each family on the worked example, found and shown on a panel as
+// a calculate command does. An entry that fails there would time its failure
+// path, so it is reported instead.
 void BM_RunEntry(benchmark::State& state, std::string_view code) {
     const WorkingValues example = testing::WorkedExample();
     {
-        WorkingValues values = example;
         ResultPanel panel;
-        if (RunEntry(code, values, panel).has_value()) {
+        if (testing::ShowCode(code, example, panel).has_value()) {
             state.SkipWithError("the entry fails on the worked example");
             return;
         }
     }
+    ResultPanel panel;
     for (auto _ : state) {
-        WorkingValues values = example;
-        ResultPanel panel;
-        benchmark::DoNotOptimize(RunEntry(code, values, panel));
+        benchmark::DoNotOptimize(testing::ShowCode(code, example, panel));
         benchmark::DoNotOptimize(panel);
     }
 }

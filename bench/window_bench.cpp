@@ -22,18 +22,18 @@
 #include "core/quantity.h"
 #include "core/result_panel.h"
 #include "ui/main_window.h"
-#include "ui/messages.h"
-#include "ui/window_model.h"
+#include "window/messages.h"
+#include "window/window_model.h"
 
 namespace velmora {
 namespace {
 
 // Answers every question Yes and counts what was shown: a timed command that
 // shows a message is on a path the user does not wait on without a click.
-class CountingMessages : public ui::Messages {
+class CountingMessages : public window::Messages {
   public:
-    void Inform(std::string_view /*title*/, std::string_view /*text*/) override { ++shown; }
-    bool AskYesNo(std::string_view /*title*/, std::string_view /*text*/) override {
+    void Inform(const window::Notice& /*notice*/) override { ++shown; }
+    bool Ask(const window::MissingInput& /*question*/) override {
         ++shown;
         return true;
     }
@@ -46,7 +46,7 @@ constexpr std::array<std::string_view, kQuantityCount> kTypedTexts{
     "456.4355", "342.3266", "10", "0.3", "50", "6", "10", "5", "200000"};
 
 // Ticks exactly the quantities of `code` and types every other one.
-void SetUpCode(ui::WindowModel& model, std::string_view code) {
+void SetUpCode(window::WindowModel& model, std::string_view code) {
     for (const QuantityInfo& info : kQuantities) {
         const bool ticked = code.find(info.digit) != std::string_view::npos;
         model.SetBoxValue(info.quantity, ticked);
@@ -65,7 +65,7 @@ void SetUpCode(ui::WindowModel& model, std::string_view code) {
 
 void BM_CalculateThroughModel(benchmark::State& state, std::string_view code) {
     CountingMessages messages;
-    ui::WindowModel model(messages);
+    window::WindowModel model(messages);
     model.StartUp();
     SetUpCode(model, code);
     messages.shown = 0;  // the selection warnings of a third tick

@@ -1,252 +1,125 @@
 #include "core/catalogue.h"
 
-#include <algorithm>
 #include <array>
-#include <stdexcept>
+#include <cstddef>
 
-#include "core/families.h"
-#include "core/result_panel.h"
-#include "core/working_values.h"
+#include "core/direct_solutions.h"
+#include "core/formula_pairs.h"
+#include "core/grouped_terms.h"
+#include "core/reference_solutions.h"
 
 namespace velmora {
 namespace {
 
-using F = Family;
-using L = Layout;
+constexpr std::size_t kEntryCount =
+    kDirectRows.size() + kReferenceRows.size() + kGroupedTermRows.size() + kFormulaPairRows.size();
 
-// Every selection the program answers, sorted as text so that a lookup is a
-// binary search. Any other code, the empty one included, is not built in.
-constexpr std::array kEntries = std::to_array<CatalogueEntry>({
-    {"1", F::Direct, L::FirstRow},
-    {"12", F::Direct, L::TwoRows},
-    {"13", F::Reference, L::FirstRowNotes},
-    {"134", F::GroupedTerm, L::FirstRowNotes},
-    {"1345", F::GroupedTerm, L::FirstRowNotes},
-    {"136", F::GroupedTerm, L::FirstRowNotes},
-    {"1367", F::GroupedTerm, L::FirstRowNotes},
-    {"137", F::GroupedTerm, L::FirstRowNotes},
-    {"14", F::Reference, L::FirstRowNotes},
-    {"145", F::GroupedTerm, L::FirstRowNotes},
-    {"1458", F::GroupedTerm, L::FirstRowNotes},
-    {"14589", F::GroupedTerm, L::FirstRowNotes},
-    {"1459", F::GroupedTerm, L::FirstRowNotes},
-    {"148", F::GroupedTerm, L::FirstRowNotes},
-    {"1489", F::GroupedTerm, L::FirstRowNotes},
-    {"149", F::GroupedTerm, L::FirstRowNotes},
-    {"15", F::GroupedTerm, L::FirstRowNotes},
-    {"158", F::GroupedTerm, L::FirstRowNotes},
-    {"1589", F::GroupedTerm, L::FirstRowNotes},
-    {"159", F::GroupedTerm, L::FirstRowNotes},
-    {"16", F::Reference, L::FirstRowNotes},
-    {"167", F::GroupedTerm, L::FirstRowNotes},
-    {"17", F::Reference, L::FirstRowNotes},
-    {"18", F::Reference, L::FirstRowNotes},
-    {"189", F::GroupedTerm, L::FirstRowNotes},
-    {"19", F::Reference, L::FirstRowNotes},
-    {"2", F::Direct, L::SecondRow},
-    {"23", F::Reference, L::FirstRowNotes},
-    {"236", F::GroupedTerm, L::FirstRowNotes},
-    {"2367", F::GroupedTerm, L::FirstRowNotes},
-    {"237", F::GroupedTerm, L::FirstRowNotes},
-    {"24", F::Reference, L::FirstRowNotes},
-    {"248", F::GroupedTerm, L::FirstRowNotes},
-    {"2489", F::GroupedTerm, L::FirstRowNotes},
-    {"249", F::GroupedTerm, L::FirstRowNotes},
-    {"25", F::Direct, L::TwoRows},
-    {"26", F::Reference, L::FirstRowNotes},
-    {"267", F::GroupedTerm, L::FirstRowNotes},
-    {"27", F::Reference, L::FirstRowNotes},
-    {"28", F::Reference, L::FirstRowNotes},
-    {"289", F::GroupedTerm, L::FirstRowNotes},
-    {"29", F::Reference, L::FirstRowNotes},
-    {"3", F::Direct, L::TwoRows},
-    {"34", F::FormulaPair, L::NotesOnly},
-    {"345", F::GroupedTerm, L::FirstRowNotes},
-    {"3456", F::GroupedTerm, L::FirstRowNotes},
-    {"34567", F::GroupedTerm, L::FirstRowNotes},
-    {"345678", F::GroupedTerm, L::FirstRowNotes},
-    {"3456789", F::GroupedTerm, L::FirstRowNotes},
-    {"345679", F::GroupedTerm, L::FirstRowNotes},
-    {"34568", F::GroupedTerm, L::FirstRowNotes},
-    {"345689", F::GroupedTerm, L::FirstRowNotes},
-    {"34569", F::GroupedTerm, L::FirstRowNotes},
-    {"3457", F::GroupedTerm, L::FirstRowNotes},
-    {"34578", F::GroupedTerm, L::FirstRowNotes},
-    {"345789", F::GroupedTerm, L::FirstRowNotes},
-    {"34579", F::GroupedTerm, L::FirstRowNotes},
-    {"3458", F::GroupedTerm, L::FirstRowNotes},
-    {"34589", F::GroupedTerm, L::FirstRowNotes},
-    {"3459", F::GroupedTerm, L::FirstRowNotes},
-    {"346", F::FormulaPair, L::NotesOnly},
-    {"3467", F::FormulaPair, L::NotesOnly},
-    {"34678", F::FormulaPair, L::NotesOnly},
-    {"346789", F::FormulaPair, L::NotesOnly},
-    {"34679", F::FormulaPair, L::NotesOnly},
-    {"3468", F::FormulaPair, L::NotesOnly},
-    {"34689", F::FormulaPair, L::NotesOnly},
-    {"3469", F::FormulaPair, L::NotesOnly},
-    {"347", F::FormulaPair, L::NotesOnly},
-    {"3478", F::FormulaPair, L::NotesOnly},
-    {"34789", F::FormulaPair, L::NotesOnly},
-    {"3479", F::FormulaPair, L::NotesOnly},
-    {"348", F::FormulaPair, L::NotesOnly},
-    {"3489", F::FormulaPair, L::NotesOnly},
-    {"349", F::FormulaPair, L::NotesOnly},
-    {"35", F::Reference, L::FirstRowNotes},
-    {"356", F::GroupedTerm, L::FirstRowNotes},
-    {"3567", F::GroupedTerm, L::FirstRowNotes},
-    {"35678", F::GroupedTerm, L::FirstRowNotes},
-    {"356789", F::GroupedTerm, L::FirstRowNotes},
-    {"35679", F::GroupedTerm, L::FirstRowNotes},
-    {"3568", F::GroupedTerm, L::FirstRowNotes},
-    {"35689", F::GroupedTerm, L::FirstRowNotes},
-    {"3569", F::GroupedTerm, L::FirstRowNotes},
-    {"357", F::GroupedTerm, L::FirstRowNotes},
-    {"3578", F::GroupedTerm, L::FirstRowNotes},
-    {"35789", F::GroupedTerm, L::FirstRowNotes},
-    {"3579", F::GroupedTerm, L::FirstRowNotes},
-    {"358", F::GroupedTerm, L::FirstRowNotes},
-    {"3589", F::GroupedTerm, L::FirstRowNotes},
-    {"359", F::GroupedTerm, L::FirstRowNotes},
-    {"36", F::FormulaPair, L::NotesOnly},
-    {"3678", F::FormulaPair, L::NotesOnly},
-    {"36789", F::FormulaPair, L::NotesOnly},
-    {"3679", F::FormulaPair, L::NotesOnly},
-    {"368", F::FormulaPair, L::NotesOnly},
-    {"3689", F::FormulaPair, L::NotesOnly},
-    {"369", F::FormulaPair, L::NotesOnly},
-    {"37", F::FormulaPair, L::NotesOnly},
-    {"378", F::FormulaPair, L::NotesOnly},
-    {"3789", F::FormulaPair, L::NotesOnly},
-    {"379", F::FormulaPair, L::NotesOnly},
-    {"38", F::FormulaPair, L::NotesOnly},
-    {"389", F::FormulaPair, L::NotesOnly},
-    {"39", F::FormulaPair, L::NotesOnly},
-    {"4", F::Direct, L::TwoRows},
-    {"45", F::Reference, L::FirstRowNotes},
-    {"456", F::GroupedTerm, L::FirstRowNotes},
-    {"4567", F::GroupedTerm, L::FirstRowNotes},
-    {"45678", F::GroupedTerm, L::FirstRowNotes},
-    {"456789", F::GroupedTerm, L::FirstRowNotes},
-    {"45679", F::GroupedTerm, L::FirstRowNotes},
-    {"4568", F::GroupedTerm, L::FirstRowNotes},
-    {"45689", F::GroupedTerm, L::FirstRowNotes},
-    {"4569", F::GroupedTerm, L::FirstRowNotes},
-    {"457", F::GroupedTerm, L::FirstRowNotes},
-    {"4578", F::GroupedTerm, L::FirstRowNotes},
-    {"45789", F::GroupedTerm, L::FirstRowNotes},
-    {"4579", F::GroupedTerm, L::FirstRowNotes},
-    {"46", F::FormulaPair, L::NotesOnly},
-    {"467", F::FormulaPair, L::NotesOnly},
-    {"4678", F::FormulaPair, L::NotesOnly},
-    {"46789", F::FormulaPair, L::NotesOnly},
-    {"4679", F::FormulaPair, L::NotesOnly},
-    {"468", F::FormulaPair, L::NotesOnly},
-    {"4689", F::FormulaPair, L::NotesOnly},
-    {"469", F::FormulaPair, L::NotesOnly},
-    {"47", F::FormulaPair, L::NotesOnly},
-    {"478", F::FormulaPair, L::NotesOnly},
-    {"4789", F::FormulaPair, L::NotesOnly},
-    {"479", F::FormulaPair, L::NotesOnly},
-    {"48", F::FormulaPair, L::NotesOnly},
-    {"489", F::FormulaPair, L::NotesOnly},
-    {"49", F::FormulaPair, L::NotesOnly},
-    {"5", F::Direct, L::FirstRow},
-    {"56", F::Reference, L::FirstRowNotes},
-    {"567", F::GroupedTerm, L::FirstRowNotes},
-    {"5678", F::GroupedTerm, L::FirstRowNotes},
-    {"56789", F::GroupedTerm, L::FirstRowNotes},
-    {"5679", F::GroupedTerm, L::FirstRowNotes},
-    {"568", F::GroupedTerm, L::FirstRowNotes},
-    {"5689", F::GroupedTerm, L::FirstRowNotes},
-    {"569", F::GroupedTerm, L::FirstRowNotes},
-    {"57", F::Reference, L::FirstRowNotes},
-    {"578", F::GroupedTerm, L::FirstRowNotes},
-    {"5789", F::GroupedTerm, L::FirstRowNotes},
-    {"579", F::GroupedTerm, L::FirstRowNotes},
-    {"58", F::Reference, L::FirstRowNotes},
-    {"589", F::GroupedTerm, L::FirstRowNotes},
-    {"59", F::Reference, L::FirstRowNotes},
-    {"6", F::Direct, L::TwoRows},
-    {"67", F::FormulaPair, L::NotesOnly},
-    {"678", F::FormulaPair, L::NotesOnly},
-    {"6789", F::FormulaPair, L::NotesOnly},
-    {"679", F::FormulaPair, L::NotesOnly},
-    {"68", F::FormulaPair, L::NotesOnly},
-    {"689", F::FormulaPair, L::NotesOnly},
-    {"69", F::FormulaPair, L::NotesOnly},
-    {"7", F::Direct, L::TwoRows},
-    {"78", F::FormulaPair, L::NotesOnly},
-    {"789", F::FormulaPair, L::NotesOnly},
-    {"79", F::FormulaPair, L::NotesOnly},
-    {"8", F::Direct, L::TwoRows},
-    {"89", F::FormulaPair, L::NotesOnly},
-    {"9", F::Direct, L::TwoRows},
-});
+// A family's rows as entries; the direct solutions name their layout row by
+// row, the other families use one layout for all their rows.
+template <typename Rows, typename LayoutOf>
+constexpr void Append(std::array<CatalogueEntry, kEntryCount>& entries, std::size_t& next,
+                      const Rows& rows, Family family, LayoutOf layoutOf) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        entries[next++] = {rows[i].code, family, layoutOf(rows[i]), static_cast<std::uint8_t>(i)};
+    }
+}
+
+constexpr auto Always(Layout layout) {
+    return [layout](const auto& /*row*/) { return layout; };
+}
+
+// Every selection the program answers, built from the families' own rows and
+// sorted as text, so that a lookup is a binary search. Plain loops: the
+// algorithms of every standard library the program is built with must take it.
+constexpr std::array<CatalogueEntry, kEntryCount> kEntries = [] {
+    std::array<CatalogueEntry, kEntryCount> entries{};
+    std::size_t next = 0;
+    Append(entries, next, kDirectRows, Family::Direct,
+           [](const DirectRow& row) { return row.layout; });
+    Append(entries, next, kReferenceRows, Family::Reference, Always(Layout::FirstRowNotes));
+    Append(entries, next, kGroupedTermRows, Family::GroupedTerm, Always(Layout::FirstRowNotes));
+    Append(entries, next, kFormulaPairRows, Family::FormulaPair, Always(Layout::NotesOnly));
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        for (std::size_t j = i; j > 0 && entries[j].code < entries[j - 1].code; --j) {
+            const CatalogueEntry moved = entries[j];
+            entries[j] = entries[j - 1];
+            entries[j - 1] = moved;
+        }
+    }
+    return entries;
+}();
+
+// Each code once, ascending, its digits ascending too: the arithmetic code of
+// a selection is built that way, so a code that breaks it could never be found.
+constexpr bool IsWellFormed(const std::array<CatalogueEntry, kEntryCount>& entries) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::string_view code = entries[i].code;
+        if (code.empty() || (i > 0 && !(entries[i - 1].code < code))) {
+            return false;
+        }
+        for (std::size_t k = 0; k < code.size(); ++k) {
+            if (code[k] < '1' || code[k] > '9' || (k > 0 && code[k - 1] >= code[k])) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 static_assert(kEntries.size() == 165);
-constexpr bool CodeBefore(const CatalogueEntry& a, const CatalogueEntry& b) {
-    return a.code < b.code;
-}
-static_assert(std::is_sorted(kEntries.begin(), kEntries.end(), CodeBefore));
+static_assert(kGroupedTermRows.size() <= 256, "a row number must fit CatalogueEntry::row");
+static_assert(IsWellFormed(kEntries), "catalogue codes must be distinct, sorted digit strings");
 
 constexpr auto kCodes = [] {
     std::array<std::string_view, kEntries.size()> codes{};
-    std::transform(kEntries.begin(), kEntries.end(), codes.begin(),
-                   [](const CatalogueEntry& entry) { return entry.code; });
+    for (std::size_t i = 0; i < kEntries.size(); ++i) {
+        codes[i] = kEntries[i].code;
+    }
     return codes;
 }();
 
 }  // namespace
 
 std::optional<CatalogueEntry> FindEntry(std::string_view code) {
-    const auto it = std::lower_bound(
-        kEntries.begin(), kEntries.end(), code,
-        [](const CatalogueEntry& entry, std::string_view wanted) { return entry.code < wanted; });
-    if (it == kEntries.end() || it->code != code) {
+    std::size_t low = 0;
+    std::size_t high = kEntries.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (kEntries[middle].code < code) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    if (low == kEntries.size() || kEntries[low].code != code) {
         return std::nullopt;
     }
-    return *it;
+    return kEntries[low];
 }
 
 std::span<const std::string_view> AllCodes() {
     return kCodes;
 }
 
-std::optional<Failure> RunEntry(std::string_view code, WorkingValues& values, ResultPanel& panel) {
-    const auto entry = FindEntry(code);
-    if (!entry) {
-        throw std::logic_error("no catalogue entry for this code");
-    }
-    // The entry works on copies so that a failure part-way leaves the record and
-    // the panel exactly as they were.
-    WorkingValues scratchValues = values;
-    ResultPanel scratchPanel = panel;
-    std::optional<Failure> failure;
-    switch (entry->family) {
-        case Family::Direct: failure = RunDirectSolution(code, scratchValues, scratchPanel); break;
+Result<PanelFill> RunEntry(const CatalogueEntry& entry, const WorkingValues& values) {
+    switch (entry.family) {
+        case Family::Direct: return RunDirectSolution(kDirectRows[entry.row], entry.layout, values);
         case Family::Reference:
-            failure = RunReferenceSolution(code, scratchValues, scratchPanel);
-            break;
+            return RunReferenceSolution(kReferenceRows[entry.row], entry.layout, values);
         case Family::GroupedTerm:
-            failure = RunGroupedTerm(code, scratchValues, scratchPanel);
-            break;
-        case Family::FormulaPair:
-            failure = RunFormulaPair(code, scratchValues, scratchPanel);
-            break;
+            return RunGroupedTerm(kGroupedTermRows[entry.row], entry.layout, values);
+        case Family::FormulaPair: break;
     }
-    if (failure) {
-        // Intermediate values of the entry's own unknowns are not inputs.
-        const QuantitySet unknowns = QuantitySet::FromCode(code);
-        for (int i = 0; i < kQuantityCount; ++i) {
-            if (unknowns.Contains(QuantityAt(i))) {
-                failure->zeroInputs.Remove(QuantityAt(i));
-            }
-        }
-        return failure;
+    return RunFormulaPair(kFormulaPairRows[entry.row], entry.layout, values);
+}
+
+std::optional<Failure> ShowEntry(const CatalogueEntry& entry, const WorkingValues& values,
+                                 ResultPanel& panel) {
+    const Result<PanelFill> fill = RunEntry(entry, values);
+    if (!fill.ok()) {
+        return fill.failure();
     }
-    values = std::move(scratchValues);
-    panel = std::move(scratchPanel);
+    ShowFill(panel, fill.value());
     return std::nullopt;
 }
 

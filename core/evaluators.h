@@ -1,16 +1,12 @@
 #pragma once
 
-#include <optional>
-
 #include "core/expression.h"
 #include "core/failure.h"
 #include "core/quantity.h"
 
 namespace velmora {
 
-struct WorkingValues;
-
-// A formula rearranged for one quantity; running it writes that quantity's `calc`.
+// A formula rearranged for one quantity.
 struct Evaluator {
     Quantity result;
     Expression expression;
@@ -57,9 +53,5 @@ using formulas::SolvePitchS;
 using formulas::SolveStress;
 using formulas::SolveThicknessP;
 using formulas::SolveThicknessS;
-
-// Evaluates and stores the result in the `calc` field of its quantity; on a
-// failure nothing is stored.
-std::optional<Failure> Run(const Evaluator& evaluator, WorkingValues& values);
 
 }  // namespace velmora

@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 #include "core/failure.h"
 #include "core/quantity.h"
+#include "core/units.h"
 
 namespace velmora {
 
@@ -84,14 +86,52 @@ constexpr bool ReadsQuantity(Term term, Quantity& quantity) {
     }
 }
 
-// Evaluates the expression from the `input` fields in double precision. Fails on
-// an unreadable input, a zero divisor, or a result that is not finite; the
-// arithmetic failures list the quantities that read as zero.
-Result<double> Evaluate(const Expression& expression, const WorkingValues& values);
+// Where an expression reads its quantities: the run's inputs, and for an entry
+// that chains two formulas, the value it calculated first, standing where the
+// second formula reads that quantity.
+//
+// The texts typed for p, t, Dm, h, N and δ are read as numbers only when a
+// formula uses them, at each use. That decides which failure a run gives: an
+// entry never fails on a box it does not read, and of several texts that are
+// not numbers the first one in the order the formula is written is named.
+class Operands {
+  public:
+    Operands(const WorkingValues& values) : values_(&values) {}  // NOLINT: implicit on purpose
+
+    // The same inputs with `value` standing for `q`, which is then no input.
+    Operands With(Quantity q, double value) const;
+
+    Result<double> Read(Quantity q) const;
+
+    // False for the value a chained entry calculated: a zero there is not a
+    // zero the user typed, and a failure does not name it as one.
+    bool IsInput(Quantity q) const { return standIn_ != q; }
+
+  private:
+    const WorkingValues* values_;
+    std::optional<Quantity> standIn_;
+    double standInValue_ = 0.0;
+};
+
+// Evaluates the expression in double precision. Fails on an unreadable input, a
+// zero divisor, or any step of the product, the division or the outer step whose
+// value leaves the double range or is lost to zero although none of its factors
+// was zero; the arithmetic failures list the inputs that read as zero.
+Result<double> Evaluate(const Expression& expression, const Operands& operands);
 
 // The double rounded to the nearest single-precision value; fails (BeyondSingle)
 // when it lies beyond the single-precision range, or is not zero but too small
 // to be anything but zero in single precision.
 Result<float> RoundToSingle(double value);
+
+// The expression's value rounded to single precision, as a single-precision row shows it.
+Result<float> EvaluateSingle(const Expression& expression, const Operands& operands);
+
+// A working-unit value converted to the unit it is shown in, kept in double
+// precision; fails if the conversion leaves the double range or loses it to zero.
+Result<double> ConvertedToUnit(double working, UnitCode code);
+
+// A working-unit value as a single-precision row shows it: converted, then rounded.
+Result<float> ShownInUnit(double working, UnitCode code);
 
 }  // namespace velmora

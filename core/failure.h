@@ -14,8 +14,12 @@ enum class FailureKind : std::uint8_t {
     NotANumber,       // an input text is not a decimal number (quantity, text)
     InputOutOfRange,  // an input text is a number outside the double range (quantity, text)
     ZeroDivisor,      // a divisor evaluated to zero (zeroInputs names inputs that read as 0)
-    NotFinite,        // a result is infinite or undefined in double precision
-    BeyondSingle,     // a value to be shown in single precision lies outside its range
+    NotFinite,        // a value of the calculation is infinite or undefined in double precision
+    // A value of the calculation came so close to zero that double precision
+    // lost it, although no factor was zero: showing 0, or dividing by it, would
+    // be a wrong number, not a small one.
+    Underflow,
+    BeyondSingle,  // a value to be shown in single precision lies outside its range
 };
 
 struct Failure {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/units.h"
+
 namespace velmora {
 
 // The nine bellows quantities, numbered by the digit that stands for them in
@@ -22,10 +24,6 @@ enum class Quantity : std::uint8_t {
 
 inline constexpr int kQuantityCount = 9;
 
-// Which unit groups a quantity has: P in N or kgf, σ and E in N/mm^2,
-// kgf/mm^2 or Pa; the others have none and are typed in mm (or as a count).
-enum class UnitFamily : std::uint8_t { None, Force, Stress };
-
 struct QuantityInfo {
     Quantity quantity;
     char digit;                  // '1' ... '9'
@@ -33,19 +31,25 @@ struct QuantityInfo {
     std::string_view name;       // input panel label, e.g. "荷重"
     std::string_view caption;    // selection box caption, e.g. "荷重(P)"
     std::string_view unitLabel;  // unit shown beside the input box ("mm" or empty)
-    UnitFamily units;
+    UnitFamily units;            // the unit groups of P, σ and E
+    // The unit a group of this quantity returns to whenever its box is ticked
+    // or unticked: P in N, σ in Pa, E in N/mm^2.
+    UnitCode defaultUnit;
 };
 
 inline constexpr std::array<QuantityInfo, kQuantityCount> kQuantities{{
-    {Quantity::Load, '1', "P", "荷重", "荷重(P)", "", UnitFamily::Force},
-    {Quantity::Stress, '2', "σ", "応力", "応力(σ)", "", UnitFamily::Stress},
-    {Quantity::Pitch, '3', "p", "ピッチ", "ピッチ(p)", "mm", UnitFamily::None},
-    {Quantity::Thickness, '4', "t", "板厚", "板厚(t)", "mm", UnitFamily::None},
-    {Quantity::Diameter, '5', "Dm", "平均径", "平均径(Dm)", "mm", UnitFamily::None},
-    {Quantity::Height, '6', "h", "山高さ", "山高さ(h)", "mm", UnitFamily::None},
-    {Quantity::Count, '7', "N", "山数", "山数(N)", "", UnitFamily::None},
-    {Quantity::Deflection, '8', "δ", "たわみ", "たわみ(δ)", "mm", UnitFamily::None},
-    {Quantity::Modulus, '9', "E", "ヤング率", "ヤング率(E)", "", UnitFamily::Stress},
+    {Quantity::Load, '1', "P", "荷重", "荷重(P)", "", UnitFamily::Force, UnitCode::Newton},
+    {Quantity::Stress, '2', "σ", "応力", "応力(σ)", "", UnitFamily::Stress, UnitCode::Pascal},
+    {Quantity::Pitch, '3', "p", "ピッチ", "ピッチ(p)", "mm", UnitFamily::None, UnitCode::Unset},
+    {Quantity::Thickness, '4', "t", "板厚", "板厚(t)", "mm", UnitFamily::None, UnitCode::Unset},
+    {Quantity::Diameter, '5', "Dm", "平均径", "平均径(Dm)", "mm", UnitFamily::None,
+     UnitCode::Unset},
+    {Quantity::Height, '6', "h", "山高さ", "山高さ(h)", "mm", UnitFamily::None, UnitCode::Unset},
+    {Quantity::Count, '7', "N", "山数", "山数(N)", "", UnitFamily::None, UnitCode::Unset},
+    {Quantity::Deflection, '8', "δ", "たわみ", "たわみ(δ)", "mm", UnitFamily::None,
+     UnitCode::Unset},
+    {Quantity::Modulus, '9', "E", "ヤング率", "ヤング率(E)", "", UnitFamily::Stress,
+     UnitCode::Newton},
 }};
 
 // Zero-based position of a quantity in kQuantities and in per-quantity arrays.

@@ -94,4 +94,34 @@ void LayoutNotesOnly(ResultPanel& panel) {
     panel.frameCaption = kFormulasCaption;
 }
 
+void ShowFill(ResultPanel& panel, const PanelFill& fill) {
+    ResetResults(panel);
+    switch (fill.layout) {
+        case Layout::TwoRows: LayoutTwoRows(panel); break;
+        case Layout::FirstRow: LayoutFirstRow(panel); break;
+        case Layout::SecondRow: LayoutSecondRow(panel); break;
+        case Layout::FirstRowNotes: LayoutFirstRowNotes(panel); break;
+        case Layout::NotesOnly: LayoutNotesOnly(panel); break;
+    }
+    for (std::size_t i = 0; i < fill.labels.size(); ++i) {
+        if (fill.labels[i]) {
+            panel.labels[i].caption = *fill.labels[i];
+            panel.labels[i].visible = true;
+        }
+    }
+    for (std::size_t i = 0; i < fill.boxes.size(); ++i) {
+        if (fill.boxes[i]) {
+            panel.boxes[i].text = *fill.boxes[i];
+        }
+    }
+}
+
+std::string Joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) {
+        text += part;
+    }
+    return text;
+}
+
 }  // namespace velmora

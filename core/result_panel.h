@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -25,6 +28,8 @@ struct PanelValueBox {
 
 inline constexpr const char* kResultsCaption = " 計算結果 ";
 inline constexpr const char* kFormulasCaption = " 計算式 ";
+// The remark beside a value that stays in N and mm whatever output units are chosen.
+inline constexpr std::string_view kWorkingUnitsNote = " 計算単位は N, mm";
 
 // The result frame fra3 as plain data: lbl3_1 ... lbl3_6, txt3_1, txt3_2 and the
 // frame caption. The clear button cmd3_2 is always shown and has no state here.
@@ -41,6 +46,33 @@ struct ResultPanel {
 
     bool operator==(const ResultPanel&) const = default;
 };
+
+// The rows and note lines an entry shows, each made visible and empty by the
+// layout routine of the same name.
+enum class Layout : std::uint8_t { TwoRows, FirstRow, SecondRow, FirstRowNotes, NotesOnly };
+
+// What a catalogue entry shows: its layout and the texts it writes into it.
+// A label given a text is shown, even one its layout leaves hidden (the unit
+// note of the formula pairs). What is not given keeps what the layout left.
+struct PanelFill {
+    Layout layout = Layout::TwoRows;
+    std::array<std::optional<std::string>, 6> labels{};  // lbl3_1 ... lbl3_6
+    std::array<std::optional<std::string>, 2> boxes{};   // txt3_1, txt3_2
+
+    // 1-based, as the controls are named.
+    std::optional<std::string>& Label(int n) { return labels[static_cast<std::size_t>(n - 1)]; }
+    std::optional<std::string>& Box(int n) { return boxes[static_cast<std::size_t>(n - 1)]; }
+
+    bool operator==(const PanelFill&) const = default;
+};
+
+// Puts an entry's result on the panel as every entry does: ResetResults, its
+// layout, then its texts. Captions the fill does not name keep their words
+// while hidden, as they would on the window.
+void ShowFill(ResultPanel& panel, const PanelFill& fill);
+
+// The parts of a caption joined with nothing in between.
+std::string Joined(std::initializer_list<std::string_view> parts);
 
 // Hides and empties the panel; the captions of lbl3_1 ... lbl3_4 keep their text.
 void ResetResults(ResultPanel& panel);

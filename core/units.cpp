@@ -1,6 +1,37 @@
 #include "core/units.h"
 
+#include <cstddef>
+
 namespace velmora {
+
+std::optional<int> ItemOf(UnitFamily family, UnitCode code) {
+    const std::span<const UnitItem> items = UnitsOf(family);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].code == code) {
+            return static_cast<int>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+UnitCode UnitFromChoice(UnitFamily family, std::optional<int> chosenItem) {
+    const std::span<const UnitItem> items = UnitsOf(family);
+    if (items.empty()) {
+        return UnitCode::Unset;
+    }
+    const auto last = static_cast<int>(items.size()) - 1;
+    const int item = chosenItem && *chosenItem >= 0 && *chosenItem <= last ? *chosenItem : last;
+    return items[static_cast<std::size_t>(item)].code;
+}
+
+std::string_view UnitWord(UnitFamily family, UnitCode code) {
+    const std::span<const UnitItem> items = UnitsOf(family);
+    if (items.empty()) {
+        return {};
+    }
+    const std::optional<int> item = ItemOf(family, code);
+    return items[static_cast<std::size_t>(item.value_or(static_cast<int>(items.size()) - 1))].word;
+}
 
 std::string_view Letter(UnitCode code) {
     switch (code) {
@@ -30,34 +61,6 @@ double ToOutputUnit(double working, UnitCode code) {
         case UnitCode::Unset: break;
     }
     return working;
-}
-
-std::string_view LoadUnitWord(UnitCode code) {
-    return code == UnitCode::Newton ? "N" : "kgf";
-}
-
-std::string_view StressUnitWord(UnitCode code) {
-    switch (code) {
-        case UnitCode::Newton: return "N/mm^2";
-        case UnitCode::Kilogram: return "kgf/mm^2";
-        case UnitCode::Pascal:
-        case UnitCode::Unset: break;
-    }
-    return "Pa";
-}
-
-UnitCode LoadUnitFromChoice(std::optional<int> chosenItem) {
-    return chosenItem == 0 ? UnitCode::Newton : UnitCode::Kilogram;
-}
-
-UnitCode StressUnitFromChoice(std::optional<int> chosenItem) {
-    if (chosenItem == 0) {
-        return UnitCode::Newton;
-    }
-    if (chosenItem == 1) {
-        return UnitCode::Kilogram;
-    }
-    return UnitCode::Pascal;
 }
 
 }  // namespace velmora

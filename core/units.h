@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace velmora {
@@ -14,11 +16,54 @@ enum class UnitCode : std::uint8_t {
     Pascal,    // "p": Pa (σ and E only)
 };
 
+// Which units a quantity is typed and shown in: P in N or kgf, σ and E in
+// N/mm^2, kgf/mm^2 or Pa; the others have no choice (mm, or a plain count).
+enum class UnitFamily : std::uint8_t { None, Force, Stress };
+
 // Typed kgf become N by 9.8; shown kgf are N times 0.102. The two are not
 // reciprocal on purpose: 1 kgf typed and shown again in kgf reads 0.9996.
 inline constexpr double kKgfInputFactor = 9.8;
 inline constexpr double kKgfOutputFactor = 0.102;
 inline constexpr double kPascalPerNewtonPerMm2 = 1000000.0;
+
+// One unit of a family, as an option group offers it and a result shows it.
+struct UnitItem {
+    UnitCode code;
+    std::string_view word;
+};
+
+// The units of each family in the order of their option items: item 0 "N",
+// item 1 "kgf"; item 0 "N/mm^2", item 1 "kgf/mm^2", item 2 "Pa".
+inline constexpr std::array<UnitItem, 2> kForceUnits{{
+    {UnitCode::Newton, "N"},
+    {UnitCode::Kilogram, "kgf"},
+}};
+inline constexpr std::array<UnitItem, 3> kStressUnits{{
+    {UnitCode::Newton, "N/mm^2"},
+    {UnitCode::Kilogram, "kgf/mm^2"},
+    {UnitCode::Pascal, "Pa"},
+}};
+
+// The units of a family, item by item; none for UnitFamily::None.
+constexpr std::span<const UnitItem> UnitsOf(UnitFamily family) {
+    switch (family) {
+        case UnitFamily::Force: return kForceUnits;
+        case UnitFamily::Stress: return kStressUnits;
+        case UnitFamily::None: break;
+    }
+    return {};
+}
+
+// The item of `code` in its family, or nothing when the family has no such unit.
+std::optional<int> ItemOf(UnitFamily family, UnitCode code);
+
+// The unit code of the chosen item. A group that shows no choice reads as its
+// last item: kgf for a force, Pa for a stress.
+UnitCode UnitFromChoice(UnitFamily family, std::optional<int> chosenItem);
+
+// The word shown beside a value in `code`; a code the family lacks (Unset, or
+// Pa for a force) reads as its last item, as a group with no choice would.
+std::string_view UnitWord(UnitFamily family, UnitCode code);
 
 // The one-letter form used in the program's records: "n", "k", "p" or "".
 std::string_view Letter(UnitCode code);
@@ -28,19 +73,5 @@ double ToWorkingUnit(double typed, UnitCode code);
 
 // A calculated value in the working unit, turned into the unit it is shown in.
 double ToOutputUnit(double working, UnitCode code);
-
-// "N" for Newton, "kgf" for anything else.
-std::string_view LoadUnitWord(UnitCode code);
-
-// "N/mm^2", "kgf/mm^2", or "Pa" for anything else.
-std::string_view StressUnitWord(UnitCode code);
-
-// The unit code of P from the chosen item of its group (0 "N", 1 "kgf"):
-// Newton for item 0, Kilogram otherwise, also when nothing is chosen.
-UnitCode LoadUnitFromChoice(std::optional<int> chosenItem);
-
-// The unit code of σ or E from the chosen item (0 "N/mm^2", 1 "kgf/mm^2",
-// 2 "Pa"): Pascal when nothing is chosen.
-UnitCode StressUnitFromChoice(std::optional<int> chosenItem);
 
 }  // namespace velmora

@@ -29,21 +29,9 @@ UnitCode WorkingValues::UnitOf(Quantity q) const {
     return UnitField(*this, q);
 }
 
-float WorkingValues::ResultCell(std::string_view code) const {
-    const auto it = resultCells.find(code);
-    return it == resultCells.end() ? 0.0F : it->second;
-}
-
-void WorkingValues::SetResultCell(std::string_view code, float value) {
-    resultCells.insert_or_assign(std::string(code), value);
-}
-
 void WorkingValues::ResetForCalculation() {
     arithmeticCode.clear();
     unitP = unitSigma = unitE = UnitCode::Unset;
-    for (auto& q : quantities) {
-        q.shown = 0.0F;
-    }
 }
 
 Result<double> ReadInput(const WorkingValues& values, Quantity q) {

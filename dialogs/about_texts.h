@@ -15,13 +15,13 @@ inline constexpr std::string_view kAboutCaption = " バージョン情報";
 inline constexpr int kAboutWidthTwips = 5850;
 inline constexpr int kAboutHeightTwips = 2460;
 
-inline constexpr TwipsPlace kAboutIconPlace{240, 240, 540, 540};  // picIcon
+inline constexpr Twips kAboutIconPlace{240, 240, 540, 540};  // picIcon
 // A picture has no text of its own for a reader to fall back on.
 inline constexpr std::string_view kAboutIconName = "Velmora のアイコン";
 
 // cmdOK is the window's default and cancel button: Enter and Escape close the
 // window as a click does.
-inline constexpr TwipsPlace kAboutOkPlace{4440, 2040, 1380, 345};  // cmdOK
+inline constexpr Twips kAboutOkPlace{4440, 2040, 1380, 345};  // cmdOK
 inline constexpr bool kAboutEscapeCloses = true;
 inline constexpr std::string_view kAboutOkCaption = "OK";
 inline constexpr std::string_view kAboutOkDescription = "バージョン情報を閉じます";
@@ -34,7 +34,7 @@ enum class Backdrop { kTitleBarText, kHighlightedText, kWhite };
 struct AboutLabel {
     std::string_view name;
     std::string_view text;
-    TwipsPlace place;
+    Twips place;
     Backdrop backdrop;
     bool blackText;
 };

@@ -11,18 +11,15 @@
 
 #include "dialogs/about_texts.h"
 #include "dialogs/closing_button.h"
-#include "ui/look/twips.h"
-#include "ui/look/window_look.h"
+#include "look/text.h"
+#include "look/twips.h"
+#include "look/window_look.h"
 
 namespace velmora::dialogs {
 namespace {
 
 // The usual large icon size, centred in its slightly larger box.
 constexpr int kIconPixels = 32;
-
-QRect Pixels(const TwipsPlace& place) {
-    return look::RectFromTwips(place.left, place.top, place.width, place.height);
-}
 
 // Qt has no palette role for title-bar text; BrightText is its text colour meant
 // to stand out on dark faces, which is what a title bar's text does, and like it
@@ -50,31 +47,31 @@ void Paint(QWidget& widget, Backdrop backdrop, bool blackText) {
 
 void RunAboutWindow(QWidget* parent) {
     QDialog window(parent);
-    window.setObjectName(QString::fromUtf8(kAboutWindowName));
-    window.setWindowTitle(QString::fromUtf8(kAboutCaption));
+    window.setObjectName(look::Utf8(kAboutWindowName));
+    window.setWindowTitle(look::Utf8(kAboutCaption));
     look::SetUpFixedWindow(window, QSize(kAboutWidthTwips, kAboutHeightTwips));
     Paint(window, Backdrop::kTitleBarText, false);
 
     auto* icon = new QLabel(&window);
     icon->setObjectName(QStringLiteral("picIcon"));
-    icon->setGeometry(Pixels(kAboutIconPlace));
+    icon->setGeometry(look::RectFromTwips(kAboutIconPlace));
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(look::ProgramIcon().pixmap(QSize(kIconPixels, kIconPixels)));
-    icon->setAccessibleName(QString::fromUtf8(kAboutIconName));
+    icon->setAccessibleName(look::Utf8(kAboutIconName));
 
     for (const AboutLabel& row : kAboutLabels) {
-        auto* label = new QLabel(QString::fromUtf8(row.text), &window);
-        label->setObjectName(QString::fromUtf8(row.name));
-        label->setGeometry(Pixels(row.place));
+        auto* label = new QLabel(look::Utf8(row.text), &window);
+        label->setObjectName(look::Utf8(row.name));
+        label->setGeometry(look::RectFromTwips(row.place));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         Paint(*label, row.backdrop, row.blackText);
     }
 
     // Enter presses the default button and Escape rejects a plain dialog, so
     // both close the window just as a click on OK does.
-    QPushButton* ok =
-        AddClosingButton(window, u"cmdOK", QString::fromUtf8(kAboutOkCaption), kAboutOkPlace, true);
-    ok->setAccessibleDescription(QString::fromUtf8(kAboutOkDescription));
+    QPushButton* ok = AddClosingButton(window, u"cmdOK", look::Utf8(kAboutOkCaption),
+                                       look::RectFromTwips(kAboutOkPlace), true);
+    ok->setAccessibleDescription(look::Utf8(kAboutOkDescription));
     ok->setFocus();
     window.exec();
 }

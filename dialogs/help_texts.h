@@ -7,15 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "window/twips.h"
+
 namespace velmora::dialogs {
 
-// A place in a window's client area, in twips.
-struct TwipsPlace {
-    int left;
-    int top;
-    int width;
-    int height;
-};
+using window::Twips;
 
 // One help window: its name, caption, client size in twips, whether its text
 // box has a vertical scroll bar, and its text line by line. Leading blanks are
@@ -34,8 +30,8 @@ extern const HelpPage kSelectionHelp;  // frm3
 extern const HelpPage kInputHelp;      // frm4
 
 // The same two controls, at the same places, in all three help windows.
-inline constexpr TwipsPlace kHelpTextPlace{120, 120, 5655, 5175};   // Text1
-inline constexpr TwipsPlace kHelpClosePlace{2520, 5400, 975, 375};  // cmd1
+inline constexpr Twips kHelpTextPlace{120, 120, 5655, 5175};   // Text1
+inline constexpr Twips kHelpClosePlace{2520, 5400, 975, 375};  // cmd1
 inline constexpr std::string_view kHelpCloseCaption = "閉じる";
 // Escape leaves a help window open: the reader may be editing the text, and a
 // stray Escape must not throw the window away.

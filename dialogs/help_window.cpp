@@ -12,8 +12,9 @@
 
 #include "dialogs/closing_button.h"
 #include "dialogs/help_texts.h"
-#include "ui/look/twips.h"
-#include "ui/look/window_look.h"
+#include "look/text.h"
+#include "look/twips.h"
+#include "look/window_look.h"
 
 namespace velmora::dialogs {
 namespace {
@@ -50,14 +51,13 @@ void SpaceLinesOneEmApart(QTextEdit& text) {
 
 void RunHelpWindow(QWidget* parent, const HelpPage& page) {
     HelpDialog window(parent);
-    window.setObjectName(QString::fromUtf8(page.windowName));
-    window.setWindowTitle(QString::fromUtf8(page.caption));
+    window.setObjectName(look::Utf8(page.windowName));
+    window.setWindowTitle(look::Utf8(page.caption));
     look::SetUpFixedWindow(window, QSize(page.widthTwips, page.heightTwips));
 
     auto* text = new QTextEdit(&window);
     text->setObjectName(QStringLiteral("Text1"));
-    text->setGeometry(look::RectFromTwips(kHelpTextPlace.left, kHelpTextPlace.top,
-                                          kHelpTextPlace.width, kHelpTextPlace.height));
+    text->setGeometry(look::RectFromTwips(kHelpTextPlace));
     text->setVerticalScrollBarPolicy(page.verticalScrollBar ? Qt::ScrollBarAlwaysOn
                                                             : Qt::ScrollBarAlwaysOff);
     // Long lines wrap at the box's edge, so a sideways scroll bar is never needed.
@@ -66,15 +66,16 @@ void RunHelpWindow(QWidget* parent, const HelpPage& page) {
     // texts themselves hold no tab characters.
     text->setTabChangesFocus(true);
     text->setAcceptRichText(false);
-    text->setPlainText(QString::fromStdString(HelpText(page)));
-    text->setAccessibleName(QString::fromStdString(HelpTextName(page)));
-    text->setAccessibleDescription(QString::fromUtf8(kHelpTextDescription));
+    text->setPlainText(look::Utf8(HelpText(page)));
+    text->setAccessibleName(look::Utf8(HelpTextName(page)));
+    text->setAccessibleDescription(look::Utf8(kHelpTextDescription));
     SpaceLinesOneEmApart(*text);
     text->moveCursor(QTextCursor::Start);
 
     // Enter belongs to the text box, where it starts a new line.
-    AddClosingButton(window, u"cmd1", QString::fromUtf8(kHelpCloseCaption), kHelpClosePlace, false)
-        ->setAccessibleDescription(QString::fromUtf8(kHelpCloseDescription));
+    AddClosingButton(window, u"cmd1", look::Utf8(kHelpCloseCaption),
+                     look::RectFromTwips(kHelpClosePlace), false)
+        ->setAccessibleDescription(look::Utf8(kHelpCloseDescription));
 
     text->setFocus();
     window.exec();

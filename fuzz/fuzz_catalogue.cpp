@@ -1,6 +1,6 @@
 // Any inputs to any catalogue entry end in a panel filled in its entry's layout
 // that shows only finite numbers in the panel's forms, or in a failure that
-// leaves the panel and the record untouched.
+// leaves the panel untouched.
 
 #include <cstdint>
 #include <cstdlib>
@@ -9,7 +9,7 @@
 #include "core/catalogue.h"
 #include "core/result_panel.h"
 #include "fuzz/fuzz_input.h"
-#include "tests/core/panel_rules.h"
+#include "tests/support/panel_rules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto fields = velmora::fuzz::Fields(data, size);
@@ -19,18 +19,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                : static_cast<unsigned char>(fields.front().front()) % codes.size();
     const std::string_view code = codes[pick];
 
-    velmora::WorkingValues values = velmora::fuzz::ValuesFrom(fields);
+    const velmora::WorkingValues values = velmora::fuzz::ValuesFrom(fields);
+    const velmora::CatalogueEntry entry = *velmora::FindEntry(code);
     velmora::ResultPanel panel;
     velmora::ResetResults(panel);
     const velmora::ResultPanel before = panel;
-    const float cellBefore = values.ResultCell(code);
 
-    if (velmora::RunEntry(code, values, panel)) {
-        if (!(panel == before) || values.ResultCell(code) != cellBefore) {
+    if (velmora::ShowEntry(entry, values, panel)) {
+        if (!(panel == before)) {
             std::abort();  // a failure must change nothing
         }
     } else if (!velmora::testing::BrokenPanelRule(panel).empty() ||
-               !velmora::testing::IsInLayout(panel, velmora::FindEntry(code)->layout)) {
+               !velmora::testing::IsInLayout(panel, entry.layout)) {
         std::abort();
     }
     return 0;

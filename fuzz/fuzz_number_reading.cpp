@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/number_text.h"
-#include "tests/core/shown_number.h"
+#include "tests/support/shown_number.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -24,10 +24,12 @@ fi
 build=build-web-cmake
 # (emcmake says on stderr what it runs; only a real complaint is let through.)
 # The file's size is what a page's start waits on: optimised for size, across
-# the libraries too.
+# the libraries too. The hardening of a native program (stack protector, RELRO)
+# has no meaning in WebAssembly, whose code and stack memory a page cannot reach.
 emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     "-DCMAKE_CXX_FLAGS_RELEASE=-Oz -flto -DNDEBUG" "-DCMAKE_EXE_LINKER_FLAGS_RELEASE=-Oz -flto" \
     -DVELMORA_WITH_GUI=OFF -DVELMORA_WEB=ON -DBUILD_TESTING=OFF -DVELMORA_BUILD_BENCH=OFF \
+    -DVELMORA_HARDENING=OFF \
     >/dev/null 2> >(grep -v '^configure: ' >&2)
 cmake --build "$build" -j "$(nproc)" >/dev/null
 

@@ -32,7 +32,7 @@ echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize" \
-    -DVELMORA_BUILD_BENCH=OFF >/dev/null
+    -DVELMORA_BUILD_BENCH=OFF -DVELMORA_HARDENING=OFF >/dev/null
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer-leaks.supp:print_suppressions=0 \
@@ -41,7 +41,8 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 
 echo "== Fuzzing for ${fuzz_seconds}s per target"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVELMORA_WITH_GUI=OFF -DBUILD_TESTING=OFF -DVELMORA_BUILD_BENCH=OFF -DVELMORA_BUILD_FUZZ=ON >/dev/null
+    -DVELMORA_WITH_GUI=OFF -DBUILD_TESTING=OFF -DVELMORA_BUILD_BENCH=OFF -DVELMORA_BUILD_FUZZ=ON \
+    -DVELMORA_HARDENING=OFF >/dev/null
 cmake --build build-fuzz -j "$jobs"
 for target in number_reading catalogue; do
     work=$(mktemp -d)

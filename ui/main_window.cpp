@@ -26,29 +26,42 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/units.h"
 #include "dialogs/dialogs.h"
-#include "ui/accessible_texts.h"
-#include "ui/input_filter.h"
-#include "ui/look/twips.h"
-#include "ui/look/window_look.h"
+#include "look/text.h"
+#include "look/twips.h"
+#include "look/window_look.h"
 #include "ui/qt_messages.h"
 #include "ui/unit_option.h"
-#include "ui/window_commands.h"
-#include "ui/window_layout.h"
-#include "ui/window_model.h"
+#include "window/accessible_texts.h"
+#include "window/input_filter.h"
+#include "window/window_commands.h"
+#include "window/window_layout.h"
+#include "window/window_model.h"
 
 namespace velmora::ui {
+
+namespace accessible = window::accessible;
+namespace layout = window::layout;
+using look::Utf8;
+using window::ButtonSpec;
+using window::kButtons;
+using window::kCheckBoxTabOrder;
+using window::kMenuEntries;
+using window::MenuEntry;
+using window::MenuRole;
+using window::Messages;
+using window::OptionGroup;
+using window::Twips;
+using window::WindowModel;
+using window::WindowState;
+
 namespace {
-
-using layout::Twips;
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // What a screen reader says for a control. Qt builds a control's accessible
 // object on the first change of its name, reader or not, just as a caption does;
@@ -66,7 +79,7 @@ template <typename Widget, typename... Args>
 Widget* Place(QWidget& parent, const QString& name, const Twips& place, Args&&... args) {
     auto* widget = new Widget(&parent, std::forward<Args>(args)...);
     widget->setObjectName(name);
-    widget->setGeometry(look::RectFromTwips(place.left, place.top, place.width, place.height));
+    widget->setGeometry(look::RectFromTwips(place));
     return widget;
 }
 
@@ -107,7 +120,7 @@ class CharacterFilter : public QObject {
         if (event->type() == QEvent::KeyPress) {
             const auto& key = *static_cast<QKeyEvent*>(event);
             if (TypesCharacter(key)) {
-                return !PassesFilter(key.text().front().unicode());
+                return !window::PassesFilter(key.text().front().unicode());
             }
         }
         return QObject::eventFilter(watched, event);
@@ -119,7 +132,7 @@ class NumberCharactersValidator : public QValidator {
   public:
     using QValidator::QValidator;
     State validate(QString& input, int& /*position*/) const override {
-        return AcceptsInsertedText(input.toStdString()) ? Acceptable : Invalid;
+        return window::AcceptsInsertedText(input.toStdString()) ? Acceptable : Invalid;
     }
 };
 
@@ -170,13 +183,13 @@ class RefreshFirst : public Messages {
   public:
     RefreshFirst(Messages& shown, std::function<void()> refresh)
         : shown_(shown), refresh_(std::move(refresh)) {}
-    void Inform(std::string_view title, std::string_view text) override {
+    void Inform(const window::Notice& notice) override {
         refresh_();
-        shown_.Inform(title, text);
+        shown_.Inform(notice);
     }
-    bool AskYesNo(std::string_view title, std::string_view text) override {
+    bool Ask(const window::MissingInput& question) override {
         refresh_();
-        return shown_.AskYesNo(title, text);
+        return shown_.Ask(question);
     }
 
   private:
@@ -328,7 +341,7 @@ void MainWindow::BuildInputPanel(QGroupBox& frame) {
 void MainWindow::BuildUnitGroups(QGroupBox& panel, bool output) {
     const auto& groupRows = output ? layout::kOutputGroups : layout::kInputGroups;
     auto& items = output ? outputItems_ : inputItems_;
-    for (int g = 0; g < kUnitGroupCount; ++g) {
+    for (int g = 0; g < window::kUnitGroupCount; ++g) {
         const layout::UnitGroupSpec& row = groupRows[static_cast<std::size_t>(g)];
         const QString frameName = QString::fromLatin1(row.frameName);
         QGroupBox* frame = *row.frameCaption == '\0'
@@ -336,18 +349,19 @@ void MainWindow::BuildUnitGroups(QGroupBox& panel, bool output) {
                                : Place<DrawnCaptionFrame>(panel, frameName, row.frame,
                                                           DrawnCaptionFrame::Caption::Covered);
         frame->setTitle(Utf8(row.frameCaption));
-        const Quantity q = QuantityOfUnitGroup(g);
+        const Quantity q = window::QuantityOfUnitGroup(g);
+        const std::span<const UnitItem> units = UnitsOf(Info(q).units);
         const auto side = output ? accessible::UnitSide::Output : accessible::UnitSide::Input;
         // Read in place of the caption: fra2_1's "Frame1" is hidden from the eye too.
         frame->setAccessibleName(QString::fromStdString(accessible::UnitGroupName(q, side)));
-        for (int item = 0; item < row.itemCount; ++item) {
+        for (int item = 0; item < static_cast<int>(units.size()); ++item) {
             const auto slot = static_cast<std::size_t>(item);
             auto* button = Place<UnitOption>(
                 *frame,
                 QString::fromLatin1(row.groupName) + QStringLiteral("_") + QString::number(item),
                 row.items[slot]);
-            button->setText(Utf8(row.captions[slot]));
-            Describe(*button, accessible::UnitItemName(q, side, row.captions[slot]),
+            button->setText(Utf8(units[slot].word));
+            Describe(*button, accessible::UnitItemName(q, side, units[slot].word),
                      accessible::UnitItemDescription(q, side));
             connect(button, &QRadioButton::clicked, this, [this, q, item, output] {
                 if (output) {
@@ -393,7 +407,7 @@ void MainWindow::BuildCommandButtons(QGroupBox& selection, QGroupBox& input, QGr
         commandButtons_[i] = button;
     }
     // The calculate button is the window's default: drawn as such, and Enter runs it.
-    static_cast<QPushButton*>(commandButtons_[0])->setDefault(true);
+    commandButtons_[0]->setDefault(true);
 }
 
 void MainWindow::BuildMenus() {
@@ -402,22 +416,21 @@ void MainWindow::BuildMenus() {
         const QString name = QString::fromLatin1(entry.name);
         const QString caption = Utf8(entry.caption);
         QAction* action = nullptr;
-        if (entry.role == MenuRole::Menu) {
-            current = menuBar()->addMenu(caption);
-            current->setObjectName(name);
-            current->setFont(look::WindowFont());
-            action = current->menuAction();
-        } else if (entry.topLevel) {
-            action = menuBar()->addAction(caption);
-        } else if (entry.role == MenuRole::Separator) {
-            action = current->addSeparator();
-        } else {
-            action = current->addAction(caption);
+        switch (entry.role) {
+            case MenuRole::Menu:
+                current = menuBar()->addMenu(caption);
+                current->setObjectName(name);
+                current->setFont(look::WindowFont());
+                action = current->menuAction();
+                break;
+            case MenuRole::BarCommand: action = menuBar()->addAction(caption); break;
+            case MenuRole::Separator: action = current->addSeparator(); break;
+            case MenuRole::Item: action = current->addAction(caption); break;
         }
         action->setObjectName(name);
-        if (entry.command) {
+        if (entry.role == MenuRole::BarCommand || entry.role == MenuRole::Item) {
             connect(action, &QAction::triggered, this,
-                    [this, command = *entry.command] { Run(command); });
+                    [this, command = entry.command] { Run(command); });
         }
     }
 }

@@ -6,18 +6,23 @@
 #include <memory>
 
 #include "core/quantity.h"
-#include "ui/window_commands.h"
+#include "window/window_commands.h"
 
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
+
+namespace velmora::window {
+class Messages;
+class WindowModel;
+}  // namespace velmora::window
 
 namespace velmora::ui {
 
-class Messages;
-class WindowModel;
+using window::Command;
 
 // frm1, the program's one lasting window. Its widgets mirror a WindowModel:
 // every user event is handed to the model, then every mirrored property is
@@ -29,7 +34,7 @@ class MainWindow : public QMainWindow {
     // Messages as modal QMessageBox windows.
     explicit MainWindow(QWidget* parent = nullptr);
     // Messages through `messages` (a test answers them by script).
-    explicit MainWindow(std::unique_ptr<Messages> messages, QWidget* parent = nullptr);
+    explicit MainWindow(std::unique_ptr<window::Messages> messages, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     void Run(Command command);
@@ -47,9 +52,9 @@ class MainWindow : public QMainWindow {
     void OnEnter();
     void Refresh();
 
-    std::unique_ptr<Messages> messages_;
-    std::unique_ptr<Messages> refreshFirst_;  // messages_, after a Refresh
-    std::unique_ptr<WindowModel> model_;
+    std::unique_ptr<window::Messages> messages_;
+    std::unique_ptr<window::Messages> refreshFirst_;  // messages_, after a Refresh
+    std::unique_ptr<window::WindowModel> model_;
 
     std::array<QCheckBox*, kQuantityCount> checkBoxes_{};
     std::array<QLineEdit*, kQuantityCount> inputBoxes_{};
@@ -60,7 +65,7 @@ class MainWindow : public QMainWindow {
     QGroupBox* resultFrame_ = nullptr;
     std::array<QLabel*, 6> resultLabels_{};
     std::array<QLineEdit*, 2> resultBoxes_{};
-    std::array<QWidget*, 4> commandButtons_{};  // cmd2_1, cmd1_2, cmd2_2, cmd3_2
+    std::array<QPushButton*, 4> commandButtons_{};  // cmd2_1, cmd1_2, cmd2_2, cmd3_2
 };
 
 }  // namespace velmora::ui

@@ -6,29 +6,27 @@
 
 #include <utility>
 
-#include "ui/look/window_look.h"
+#include "look/text.h"
+#include "look/window_look.h"
+#include "window/message_texts.h"
 
 namespace velmora::ui {
 namespace {
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-int Show(QWidget* parent, std::string_view title, std::string_view text,
-         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
+int Show(QWidget* parent, const window::MessageText& message, QMessageBox::StandardButtons buttons,
+         QMessageBox::StandardButton defaultButton) {
     // The texts break their lines with a carriage return alone, which a Qt
     // label does not take as a line break.
-    QString lines = FromUtf8(text);
+    QString lines = look::Utf8(message.text);
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(QMessageBox::Information, FromUtf8(title), lines, buttons, parent);
+    QMessageBox box(QMessageBox::Information, look::Utf8(message.title), lines, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
-    for (const auto& [button, caption] :
-         {std::pair{QMessageBox::Ok, kOkCaption}, std::pair{QMessageBox::Yes, kYesCaption},
-          std::pair{QMessageBox::No, kNoCaption}}) {
+    for (const auto& [button, caption] : {std::pair{QMessageBox::Ok, window::kOkCaption},
+                                          std::pair{QMessageBox::Yes, window::kYesCaption},
+                                          std::pair{QMessageBox::No, window::kNoCaption}}) {
         if (QAbstractButton* shown = box.button(button)) {
-            shown->setText(QString::fromUtf8(caption));
+            shown->setText(look::Utf8(caption));
         }
     }
     box.setFont(look::WindowFont());
@@ -37,13 +35,13 @@ int Show(QWidget* parent, std::string_view title, std::string_view text,
 
 }  // namespace
 
-void QtMessages::Inform(std::string_view title, std::string_view text) {
-    Show(parent_, title, text, QMessageBox::Ok, QMessageBox::Ok);
+void QtMessages::Inform(const window::Notice& notice) {
+    Show(parent_, window::TextOf(notice), QMessageBox::Ok, QMessageBox::Ok);
 }
 
-bool QtMessages::AskYesNo(std::string_view title, std::string_view text) {
-    return Show(parent_, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
-           QMessageBox::Yes;
+bool QtMessages::Ask(const window::MissingInput& question) {
+    return Show(parent_, window::TextOf(question), QMessageBox::Yes | QMessageBox::No,
+                QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 }  // namespace velmora::ui

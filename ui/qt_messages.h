@@ -1,17 +1,17 @@
 #pragma once
 
-#include "ui/messages.h"
+#include "window/messages.h"
 
 class QWidget;
 
 namespace velmora::ui {
 
 // The messages as QMessageBox windows, modal over `parent`.
-class QtMessages : public Messages {
+class QtMessages : public window::Messages {
   public:
     explicit QtMessages(QWidget* parent) : parent_(parent) {}
-    void Inform(std::string_view title, std::string_view text) override;
-    bool AskYesNo(std::string_view title, std::string_view text) override;
+    void Inform(const window::Notice& notice) override;
+    bool Ask(const window::MissingInput& question) override;
 
   private:
     QWidget* parent_;

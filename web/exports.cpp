@@ -7,13 +7,13 @@
 #include <string>
 
 #include "core/quantity.h"
-#include "ui/input_filter.h"
-#include "ui/window_commands.h"
-#include "ui/window_model.h"
 #include "web/json_writer.h"
 #include "web/page_session.h"
 #include "web/returned_text.h"
 #include "web/window_description.h"
+#include "window/input_filter.h"
+#include "window/window_commands.h"
+#include "window/window_model.h"
 
 namespace velmora::web {
 
@@ -28,9 +28,9 @@ const char* Returned(std::string text) {
 namespace {
 
 using velmora::Quantity;
-using velmora::ui::Command;
-using velmora::ui::WindowModel;
 using velmora::web::Returned;
+using velmora::window::Command;
+using velmora::window::WindowModel;
 
 velmora::web::PageSession& Session() {
     static velmora::web::PageSession session;
@@ -116,14 +116,14 @@ EMSCRIPTEN_KEEPALIVE void velmora_answer(int answer) {
 
 // Whether a typed character reaches an input box.
 EMSCRIPTEN_KEEPALIVE int velmora_passes_filter(int character) {
-    return velmora::ui::PassesFilter(static_cast<char32_t>(character)) ? 1 : 0;
+    return velmora::window::PassesFilter(static_cast<char32_t>(character)) ? 1 : 0;
 }
 
 // What an input box gets of a text pasted, dropped or composed with an input
 // method: {"text": ...} to put in at the caret, or null when it is refused.
 EMSCRIPTEN_KEEPALIVE const char* velmora_inserted_text(const char* text) {
     velmora::web::JsonWriter json;
-    if (velmora::ui::AcceptsInsertedText(text)) {
+    if (velmora::window::AcceptsInsertedText(text)) {
         json.BeginObject().Field("text", std::string_view(text)).EndObject();
     } else {
         json.Null();

@@ -1,18 +1,18 @@
 #include "web/page_session.h"
 
 #include <cstddef>
-#include <string_view>
 #include <utility>
 
-#include "ui/messages.h"
+#include "window/message_texts.h"
+#include "window/messages.h"
 
 namespace velmora::web {
 
 // Answers the messages of one run from the answers given so far and keeps the
 // first one that has no answer yet, with the window as it stands at that moment.
-class PageSession::Recorder final : public ui::Messages {
+class PageSession::Recorder final : public window::Messages {
   public:
-    void Begin(const std::vector<bool>& answers, const ui::WindowModel& model) {
+    void Begin(const std::vector<bool>& answers, const window::WindowModel& model) {
         answers_ = &answers;
         model_ = &model;
         next_ = 0;
@@ -21,24 +21,25 @@ class PageSession::Recorder final : public ui::Messages {
 
     std::optional<PendingMessage> TakeUnanswered() { return std::exchange(unanswered_, {}); }
 
-    void Inform(std::string_view title, std::string_view text) override {
-        Meet(title, text, {{ui::kOkCaption, true, true, true}});
+    void Inform(const window::Notice& notice) override {
+        Meet(window::TextOf(notice), {{std::string(window::kOkCaption), true, true, true}});
     }
 
     // Yes is the default; Escape answers No, as the desktop's box does.
-    bool AskYesNo(std::string_view title, std::string_view text) override {
-        return Meet(title, text,
-                    {{ui::kYesCaption, true, true, false}, {ui::kNoCaption, false, false, true}});
+    bool Ask(const window::MissingInput& question) override {
+        return Meet(window::TextOf(question),
+                    {{std::string(window::kYesCaption), true, true, false},
+                     {std::string(window::kNoCaption), false, false, true}});
     }
 
   private:
-    bool Meet(std::string_view title, std::string_view text, std::vector<MessageButton> buttons) {
+    bool Meet(const window::MessageText& message, std::vector<MessageButton> buttons) {
         if (next_ < answers_->size()) {
             return (*answers_)[next_++];
         }
         if (!unanswered_) {
-            unanswered_ = PendingMessage{std::string(title), std::string(text), std::move(buttons),
-                                         model_->State()};
+            unanswered_ = PendingMessage{std::string(message.title), message.text,
+                                         std::move(buttons), model_->State()};
         }
         // The rest of this run is thrown away. No ends a calculate command at
         // once; after a note the routine goes on, but nothing it does is kept.
@@ -46,7 +47,7 @@ class PageSession::Recorder final : public ui::Messages {
     }
 
     const std::vector<bool>* answers_ = nullptr;
-    const ui::WindowModel* model_ = nullptr;
+    const window::WindowModel* model_ = nullptr;
     std::size_t next_ = 0;
     std::optional<PendingMessage> unanswered_;
 };
@@ -58,7 +59,7 @@ PageSession::~PageSession() = default;
 void PageSession::StartUp() {
     model_.emplace(*messages_);
     pending_.reset();
-    Run([](ui::WindowModel& model) { model.StartUp(); });
+    Run([](window::WindowModel& model) { model.StartUp(); });
 }
 
 void PageSession::Run(Event event) {
@@ -80,7 +81,7 @@ void PageSession::Answer(bool answer) {
     Replay();
 }
 
-const ui::WindowState& PageSession::Shown() const {
+const window::WindowState& PageSession::Shown() const {
     return pending_ ? pending_->behind : model_->State();
 }
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/control_model.h"
-#include "ui/window_model.h"
+#include "window/control_model.h"
+#include "window/window_model.h"
 
 namespace velmora::web {
 
@@ -27,7 +27,7 @@ struct PendingMessage {
     std::string title;
     std::string text;  // lines joined by a carriage return
     std::vector<MessageButton> buttons;
-    ui::WindowState behind;
+    window::WindowState behind;
 };
 
 // A page cannot hold a C++ call open while the user reads a message: the call
@@ -41,7 +41,7 @@ struct PendingMessage {
 // and changes is the desktop's.
 class PageSession {
   public:
-    using Event = std::function<void(ui::WindowModel&)>;
+    using Event = std::function<void(window::WindowModel&)>;
 
     PageSession();
     ~PageSession();
@@ -61,15 +61,15 @@ class PageSession {
 
     // What the window shows: what stands behind the waiting message, or the
     // model's state once the event is over.
-    const ui::WindowState& Shown() const;
+    const window::WindowState& Shown() const;
 
   private:
     class Recorder;
     void Replay();
 
     std::unique_ptr<Recorder> messages_;
-    std::optional<ui::WindowModel> model_;
-    std::optional<ui::WindowModel> before_;
+    std::optional<window::WindowModel> model_;
+    std::optional<window::WindowModel> before_;
     Event event_;
     std::vector<bool> answers_;
     std::optional<PendingMessage> pending_;

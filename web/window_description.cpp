@@ -2,26 +2,28 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "core/quantity.h"
 #include "core/result_panel.h"
+#include "core/units.h"
 #include "dialogs/about_texts.h"
 #include "dialogs/help_texts.h"
-#include "ui/accessible_texts.h"
-#include "ui/control_model.h"
-#include "ui/window_commands.h"
-#include "ui/window_layout.h"
 #include "web/json_writer.h"
 #include "web/page_session.h"
+#include "window/accessible_texts.h"
+#include "window/control_model.h"
+#include "window/window_commands.h"
+#include "window/window_layout.h"
 
 namespace velmora::web {
 namespace {
 
-namespace layout = ui::layout;
-using layout::Twips;
-using ui::Command;
+namespace layout = window::layout;
+using window::Command;
+using window::Twips;
 
 // What only the page says: a page cannot close the browser's window, so it says
 // that the program has ended and offers to start it again.
@@ -38,10 +40,6 @@ void WritePlace(JsonWriter& json, int left, int top, int width, int height) {
 }
 
 void WritePlace(JsonWriter& json, const Twips& place) {
-    WritePlace(json, place.left, place.top, place.width, place.height);
-}
-
-void WritePlace(JsonWriter& json, const dialogs::TwipsPlace& place) {
     WritePlace(json, place.left, place.top, place.width, place.height);
 }
 
@@ -80,9 +78,9 @@ void WriteFrame(JsonWriter& json, std::string_view name, std::string_view captio
     WritePlace(json, place);
 }
 
-void WriteButtons(JsonWriter& json, ui::Panel panel, std::string_view parent) {
-    for (std::size_t i = 0; i < ui::kButtons.size(); ++i) {
-        const ui::ButtonSpec& button = ui::kButtons[i];
+void WriteButtons(JsonWriter& json, window::Panel panel, std::string_view parent) {
+    for (std::size_t i = 0; i < window::kButtons.size(); ++i) {
+        const window::ButtonSpec& button = window::kButtons[i];
         if (button.panel != panel) {
             continue;
         }
@@ -101,25 +99,27 @@ void WriteButtons(JsonWriter& json, ui::Panel panel, std::string_view parent) {
 // boxes of their panel, which lie in front of their top edges.
 void WriteUnitGroups(JsonWriter& json, bool output, std::string_view parent) {
     const auto& groups = output ? layout::kOutputGroups : layout::kInputGroups;
-    const auto side = output ? ui::accessible::UnitSide::Output : ui::accessible::UnitSide::Input;
-    for (int g = 0; g < ui::kUnitGroupCount; ++g) {
+    const auto side =
+        output ? window::accessible::UnitSide::Output : window::accessible::UnitSide::Input;
+    for (int g = 0; g < window::kUnitGroupCount; ++g) {
         const layout::UnitGroupSpec& group = groups[static_cast<std::size_t>(g)];
-        const Quantity q = ui::QuantityOfUnitGroup(g);
+        const Quantity q = window::QuantityOfUnitGroup(g);
+        const std::span<const UnitItem> units = UnitsOf(Info(q).units);
         const bool captioned = *group.frameCaption != '\0';
         WriteFrame(json, group.frameName, group.frameCaption, captioned ? "covered" : "none",
                    parent, group.frame);
-        json.Field("ariaName", ui::accessible::UnitGroupName(q, side)).EndObject();
-        for (int item = 0; item < group.itemCount; ++item) {
+        json.Field("ariaName", window::accessible::UnitGroupName(q, side)).EndObject();
+        for (int item = 0; item < static_cast<int>(units.size()); ++item) {
             const auto slot = static_cast<std::size_t>(item);
             const std::string name = std::string(group.groupName) + "_" + std::to_string(item);
             BeginControl(json, "radio", name, group.frameName)
-                .Field("caption", group.captions[slot])
+                .Field("caption", units[slot].word)
                 .Field("group", group.groupName)
                 .Field("side", output ? "output" : "input")
                 .Field("digit", static_cast<int>(q))
                 .Field("item", item)
-                .Field("ariaName", ui::accessible::UnitItemName(q, side, group.captions[slot]))
-                .Field("ariaDescription", ui::accessible::UnitItemDescription(q, side));
+                .Field("ariaName", window::accessible::UnitItemName(q, side, units[slot].word))
+                .Field("ariaDescription", window::accessible::UnitItemDescription(q, side));
             WritePlace(json, group.items[slot]);
             json.EndObject();
         }
@@ -136,12 +136,12 @@ void WriteSelectionPanel(JsonWriter& json) {
         BeginControl(json, "check", Numbered("chk1_", digit), frame.name)
             .Field("caption", info.caption)
             .Field("digit", digit)
-            .Field("ariaName", ui::accessible::SelectionBoxName(info.quantity))
-            .Field("ariaDescription", ui::accessible::SelectionBoxDescription());
+            .Field("ariaName", window::accessible::SelectionBoxName(info.quantity))
+            .Field("ariaDescription", window::accessible::SelectionBoxDescription());
         WritePlace(json, layout::kQuantityRows[static_cast<std::size_t>(digit - 1)].checkBox);
         json.EndObject();
     }
-    WriteButtons(json, ui::Panel::Selection, frame.name);
+    WriteButtons(json, window::Panel::Selection, frame.name);
 }
 
 void WriteInputPanel(JsonWriter& json) {
@@ -161,8 +161,8 @@ void WriteInputPanel(JsonWriter& json) {
         BeginControl(json, "text", box, frame.name)
             .Field("digit", digit)
             .Field("align", "right")
-            .Field("ariaName", ui::accessible::InputBoxName(info.quantity))
-            .Field("ariaDescription", ui::accessible::InputBoxDescription(info.quantity));
+            .Field("ariaName", window::accessible::InputBoxName(info.quantity))
+            .Field("ariaDescription", window::accessible::InputBoxDescription(info.quantity));
         WritePlace(json, layout::kInputBoxLeft, row.rowTop, layout::kInputBoxWidth,
                    layout::kInputBoxHeight);
         json.EndObject();
@@ -172,7 +172,7 @@ void WriteInputPanel(JsonWriter& json) {
                    layout::kLabelHeight);
         json.EndObject();
     }
-    WriteButtons(json, ui::Panel::Input, frame.name);
+    WriteButtons(json, window::Panel::Input, frame.name);
 }
 
 void WriteResultPanel(JsonWriter& json) {
@@ -192,26 +192,27 @@ void WriteResultPanel(JsonWriter& json) {
         BeginControl(json, "text", Numbered("txt3_", row), frame.name)
             .Field("box", row)
             .Field("align", "left")
-            .Field("ariaName", ui::accessible::ResultBoxName(row));
+            .Field("ariaName", window::accessible::ResultBoxName(row));
         WritePlace(json, layout::kResultBoxes[i]);
         json.EndObject();
     }
-    WriteButtons(json, ui::Panel::Result, frame.name);
+    WriteButtons(json, window::Panel::Result, frame.name);
 }
 
 void WriteMenus(JsonWriter& json) {
     json.Key("menus").BeginArray();
-    for (const ui::MenuEntry& entry : ui::kMenuEntries) {
-        const char* role = entry.role == ui::MenuRole::Menu        ? "menu"
-                           : entry.role == ui::MenuRole::Separator ? "separator"
-                                                                   : "item";
+    for (const window::MenuEntry& entry : window::kMenuEntries) {
+        const char* role = entry.role == window::MenuRole::Menu        ? "menu"
+                           : entry.role == window::MenuRole::Separator ? "separator"
+                                                                       : "item";
         json.BeginObject()
             .Field("name", entry.name)
             .Field("caption", entry.caption)
-            .Field("topLevel", entry.topLevel)
+            .Field("topLevel", entry.role == window::MenuRole::BarCommand ||
+                                   entry.role == window::MenuRole::Menu)
             .Field("role", role);
-        if (entry.command) {
-            WriteCommand(json, *entry.command);
+        if (entry.role == window::MenuRole::BarCommand || entry.role == window::MenuRole::Item) {
+            WriteCommand(json, entry.command);
         }
         json.EndObject();
     }
@@ -223,16 +224,18 @@ void WriteTabOrder(JsonWriter& json) {
     for (int digit = 1; digit <= kQuantityCount; ++digit) {
         json.String(Numbered("txt2_", digit));
     }
-    for (const ui::ButtonSpec& button : ui::kButtons) {
+    for (const window::ButtonSpec& button : window::kButtons) {
         json.String(button.name);
     }
-    for (const int digit : ui::kCheckBoxTabOrder) {
+    for (const int digit : window::kCheckBoxTabOrder) {
         json.String(Numbered("chk1_", digit));
     }
     json.String("txt3_1").String("txt3_2");
     for (const auto* groups : {&layout::kOutputGroups, &layout::kInputGroups}) {
-        for (const layout::UnitGroupSpec& group : *groups) {
-            for (int item = 0; item < group.itemCount; ++item) {
+        for (int g = 0; g < window::kUnitGroupCount; ++g) {
+            const layout::UnitGroupSpec& group = (*groups)[static_cast<std::size_t>(g)];
+            const auto count = UnitsOf(Info(window::QuantityOfUnitGroup(g)).units).size();
+            for (std::size_t item = 0; item < count; ++item) {
                 json.String(std::string(group.groupName) + "_" + std::to_string(item));
             }
         }
@@ -304,10 +307,10 @@ void WriteAboutWindow(JsonWriter& json) {
 
 // The state of the unit groups of one side, an entry per option button.
 void WriteUnitGroupStates(JsonWriter& json, const std::array<layout::UnitGroupSpec, 3>& specs,
-                          const std::array<ui::OptionGroup, ui::kUnitGroupCount>& groups) {
+                          const std::array<window::OptionGroup, window::kUnitGroupCount>& groups) {
     for (std::size_t g = 0; g < groups.size(); ++g) {
         for (int item = 0; item < groups[g].Count(); ++item) {
-            const ui::OptionItem& option = groups[g].Item(item);
+            const window::OptionItem& option = groups[g].Item(item);
             json.Key(std::string(specs[g].groupName) + "_" + std::to_string(item))
                 .BeginObject()
                 .Field("checked", option.chosen)
@@ -340,7 +343,7 @@ void WriteResultStates(JsonWriter& json, const ResultPanel& results) {
             .Field("disabled", !box.enabled)
             .Field("grey", box.background == BoxBackground::ButtonFace)
             // What the number beside it is of, for a reader.
-            .Field("description", ui::accessible::ResultBoxDescription(results, row))
+            .Field("description", window::accessible::ResultBoxDescription(results, row))
             .EndObject();
     }
 }
@@ -407,12 +410,12 @@ std::string WindowJson() {
 }
 
 std::string StateJson(const PageSession& session) {
-    const ui::WindowState& state = session.Shown();
+    const window::WindowState& state = session.Shown();
     JsonWriter json;
     json.BeginObject().Key("controls").BeginObject();
     for (int digit = 1; digit <= kQuantityCount; ++digit) {
         const auto slot = static_cast<std::size_t>(digit - 1);
-        const ui::InputBox& box = state.inputs[slot];
+        const window::InputBox& box = state.inputs[slot];
         json.Key(Numbered("chk1_", digit))
             .BeginObject()
             .Field("checked", state.ticked[slot])

@@ -24,8 +24,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/look/twips.h"
-#include "ui/look/window_look.h"
+#include "look/twips.h"
+#include "look/window_look.h"
 
 namespace {
 
@@ -193,13 +193,13 @@ int main(int argc, char* argv[]) {
     window.setCentralWidget(client);
     auto* line = new QFrame(client);
     line->setFrameShape(QFrame::HLine);
-    line->setGeometry(RectFromTwips(0, 0, 7320, 15));
+    line->setGeometry(RectFromTwips({0, 0, 7320, 15}));
 
     std::vector<QWidget*> frames;
     for (const Control& c : kControls) {
         QWidget* parent = c.frame == kClient ? client : frames[static_cast<std::size_t>(c.frame)];
         QWidget* widget = Make(c.kind, Text(c.caption), parent);
-        widget->setGeometry(RectFromTwips(c.left, c.top, c.width, c.height));
+        widget->setGeometry(RectFromTwips({c.left, c.top, c.width, c.height}));
         if (!c.shown) {
             widget->hide();
         }

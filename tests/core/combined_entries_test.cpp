@@ -14,12 +14,11 @@
 #include <vector>
 
 #include "core/catalogue.h"
-#include "core/families.h"
 #include "core/result_panel.h"
 #include "core/units.h"
 #include "core/working_values.h"
-#include "tests/core/shown_number.h"
 #include "tests/core/values_fixture.h"
+#include "tests/support/shown_number.h"
 
 namespace velmora {
 namespace {
@@ -99,7 +98,7 @@ WorkingValues KnownOnly(std::string_view code) {
 
 ResultPanel Answer(std::string_view code, WorkingValues& values) {
     ResultPanel panel;
-    const auto failure = RunEntry(code, values, panel);
+    const auto failure = testing::ShowCode(code, values, panel);
     EXPECT_FALSE(failure.has_value()) << "code " << code;
     return panel;
 }
@@ -205,12 +204,6 @@ TEST(CombinedEntries, WorkedExamples) {
     }
 }
 
-TEST(CombinedEntries, FormulaPairCellKeepsTheStressValue) {
-    WorkingValues values = TypedValues({"", "89", EightyNineTyped(), {}});
-    Answer("89", values);
-    EXPECT_EQ(values.ResultCell("89"), 3200.0F);
-}
-
 // The number of a reference line, between " = " and its unit text.
 double LineNumber(const std::string& line) {
     const std::size_t start = line.find(" = ") + 3;
@@ -254,17 +247,6 @@ TEST(CombinedEntries, ReferenceLinesFollowTheirOutputUnits) {
             EXPECT_EQ(Shown(panel, control), Shown(base, control)) << control;
         }
     }
-}
-
-TEST(CombinedEntries, CalculatedModulusIsStoredInItsOutputUnitAfterUse) {
-    WorkingValues values = KnownOnly("19");
-    values.unitE = UnitCode::Pascal;
-    Answer("19", values);
-    // The load formula read E in N/mm^2 from `input`; `calc` is what the line shows.
-    const double modulus = std::get<double>(values[Quantity::Modulus].input);
-    EXPECT_NEAR(modulus, 200000.0, 1.0);
-    EXPECT_NEAR(*values[Quantity::Modulus].calc, modulus * 1000000.0, 1.0);
-    EXPECT_NE(values.ResultCell("19"), 0.0F);
 }
 
 TEST(CombinedEntries, GroupsAndPairsIgnoreOutputUnitsAndTheTypedStress) {
@@ -316,7 +298,7 @@ TEST(CombinedEntries, ResultDependsOnlyOnThisRunsKnownInputs) {
                     carried[QuantityAt(i)].input = typed[QuantityAt(i)].input;
                 }
             }
-            ASSERT_FALSE(RunEntry(code, carried, panel).has_value());
+            ASSERT_FALSE(testing::ShowCode(code, carried, panel).has_value());
             EXPECT_EQ(OnView(panel), OnView(fresh[code]));
         }
     }
@@ -346,30 +328,27 @@ TEST(CombinedEntries, FailureNamesTheZeroInputAndChangesNothing) {
         testing::SetText(values, c.zero, c.text);
         const WorkingValues valuesBefore = values;
         const ResultPanel panelBefore = panel;
-        const auto failure = RunEntry(c.code, values, panel);
+        const auto failure = testing::ShowCode(c.code, values, panel);
         ASSERT_TRUE(failure.has_value());
         EXPECT_EQ(failure->kind, FailureKind::ZeroDivisor);
         EXPECT_TRUE(failure->zeroInputs.Contains(c.zero));
         EXPECT_EQ(panel, panelBefore);
-        EXPECT_EQ(values.resultCells, valuesBefore.resultCells);
-        EXPECT_EQ(values[Quantity::Thickness].calc, valuesBefore[Quantity::Thickness].calc);
+        EXPECT_EQ(values, valuesBefore);
     }
 }
 
-// The family routines themselves compute everything before they touch the
-// panel, so a value that fails last still leaves the panel as it was.
+// A value that fails after others have been calculated still leaves the panel
+// as it was.
 TEST(CombinedEntries, LateFailureLeavesThePanelUnwritten) {
-    using Runner = std::optional<Failure> (*)(std::string_view, WorkingValues&, ResultPanel&);
     struct Case {
         const char* name;
         const char* code;
-        Runner run;
     };
     // A huge σ: a tiny p from the stress formula makes P too large to show (13),
     // and the stress formula's group too large to show after the load one (89).
     const Case cases[] = {
-        {"reference", "13", &RunReferenceSolution},
-        {"formula pair", "89", &RunFormulaPair},
+        {"reference", "13"},
+        {"formula pair", "89"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -377,7 +356,7 @@ TEST(CombinedEntries, LateFailureLeavesThePanelUnwritten) {
         WorkingValues values = KnownOnly(c.code);
         values[Quantity::Stress].input = 1e40;
         const ResultPanel before = panel;
-        const auto failure = c.run(c.code, values, panel);
+        const auto failure = testing::ShowCode(c.code, values, panel);
         ASSERT_TRUE(failure.has_value());
         EXPECT_EQ(failure->kind, FailureKind::BeyondSingle);
         EXPECT_EQ(panel, before);

@@ -2,8 +2,8 @@
 
 #include "core/catalogue.h"
 #include "core/result_panel.h"
-#include "tests/core/shown_number.h"
 #include "tests/core/values_fixture.h"
+#include "tests/support/shown_number.h"
 
 namespace velmora {
 namespace {
@@ -30,7 +30,7 @@ void ExpectRow(const Row& row, const char* item, const char* value, const char* 
 ResultPanel Solve(std::string_view code, WorkingValues& values) {
     ResultPanel panel;
     ResetResults(panel);
-    const auto failure = RunEntry(code, values, panel);
+    const auto failure = testing::ShowCode(code, values, panel);
     EXPECT_FALSE(failure.has_value()) << "code " << code;
     return panel;
 }
@@ -105,8 +105,6 @@ TEST(DirectSolutions, ModulusInKilogramsConvertsBothRows) {
     ExpectRow(FirstRow(panel), "E =", "20400", "kgf/mm^2  (P)");
     EXPECT_EQ(SecondRow(panel).unit, "kgf/mm^2  (σ)");
     EXPECT_NEAR(testing::NumberIn(SecondRow(panel).value), 20400.0, 0.1);
-    // The stored value is in the output unit afterwards.
-    EXPECT_NEAR(*values[Quantity::Modulus].calc, 20400.0, 0.1);
 }
 
 TEST(DirectSolutions, DiameterIgnoresStress) {
@@ -132,18 +130,16 @@ TEST(DirectSolutions, FailureLeavesPanelAndValuesUntouched) {
     WorkingValues values = WorkedExample();
     ResultPanel panel = Solve("12", values);
     const ResultPanel before = panel;
-    const WorkingValues valuesBefore = values;
 
     testing::SetText(values, Quantity::Height, "0");
     const WorkingValues zeroHeight = values;
-    const auto failure = RunEntry("1", values, panel);
+    const auto failure = testing::ShowCode("1", values, panel);
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->kind, FailureKind::ZeroDivisor);
     EXPECT_TRUE(failure->zeroInputs.Contains(Quantity::Height));
     EXPECT_FALSE(failure->zeroInputs.Contains(Quantity::Pitch));
     EXPECT_EQ(panel, before);
-    EXPECT_EQ(values[Quantity::Load].calc, valuesBefore[Quantity::Load].calc);
-    EXPECT_EQ(values[Quantity::Load].shown, zeroHeight[Quantity::Load].shown);
+    EXPECT_EQ(values, zeroHeight);
 }
 
 TEST(DirectSolutions, EachFailureKindIsReported) {
@@ -171,7 +167,7 @@ TEST(DirectSolutions, EachFailureKindIsReported) {
         WorkingValues values = WorkedExample();
         testing::SetText(values, c.quantity, c.text);
         ResultPanel panel;
-        const auto failure = RunEntry(c.code, values, panel);
+        const auto failure = testing::ShowCode(c.code, values, panel);
         ASSERT_TRUE(failure.has_value());
         EXPECT_EQ(failure->kind, c.kind);
         if (c.kind == FailureKind::NotANumber || c.kind == FailureKind::InputOutOfRange) {
@@ -187,7 +183,7 @@ TEST(DirectSolutions, ResultBeyondDoubleRangeIsNotFinite) {
     testing::SetText(values, Quantity::Diameter, "1" + std::string(300, '0'));
     testing::SetText(values, Quantity::Deflection, "10000000000");
     ResultPanel panel;
-    const auto failure = RunEntry("1", values, panel);
+    const auto failure = testing::ShowCode("1", values, panel);
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->kind, FailureKind::NotFinite);
     EXPECT_EQ(panel, ResultPanel{});

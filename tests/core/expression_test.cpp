@@ -6,9 +6,12 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/evaluators.h"
 #include "core/number_text.h"
+#include "core/result_panel.h"
 #include "core/working_values.h"
 #include "tests/core/values_fixture.h"
 
@@ -131,6 +134,73 @@ TEST(Expression, ZeroInTheNumeratorIsAValue) {
     const Result<double> result = Evaluate(SolveLoad.expression, values);
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.value(), 0.0);
+}
+
+// A step that leaves the double range, or loses a value that cannot be zero,
+// must not end in a shown number: finite / infinite would show 0, a wrong load.
+TEST(Expression, NoFamilyShowsAValueLostOnTheWay) {
+    struct Case {
+        const char* name;
+        const char* code;
+        std::vector<std::pair<Quantity, std::string>> texts;
+        double load;
+        double modulus;
+        FailureKind kind;
+    };
+    const std::string hugeCount = "1" + std::string(307, '0');
+    const std::string tinyThickness = "0." + std::string(109, '0') + "1";
+    const std::string tinyCount = "0." + std::string(99, '0') + "1";
+    const Case cases[] = {
+        {"denominator overflows",
+         "1",
+         {{Quantity::Count, hugeCount}},
+         0,
+         1e300,
+         FailureKind::NotFinite},
+        {"t^3 underflows",
+         "1",
+         {{Quantity::Thickness, tinyThickness}},
+         0,
+         1e300,
+         FailureKind::Underflow},
+        {"reference group", "13", {{Quantity::Count, hugeCount}}, 0, 1e300, FailureKind::NotFinite},
+        {"grouped right side",
+         "134",
+         {{Quantity::Count, hugeCount}},
+         0,
+         1e300,
+         FailureKind::NotFinite},
+        {"pair product underflows",
+         "34",
+         {{Quantity::Count, tinyCount}},
+         1e-300,
+         200000,
+         FailureKind::Underflow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkingValues values = testing::WorkedExample();
+        for (const auto& [quantity, text] : c.texts) {
+            testing::SetText(values, quantity, text);
+        }
+        values[Quantity::Load].input = c.load;
+        values[Quantity::Modulus].input = c.modulus;
+        ResultPanel panel;
+        const auto failure = testing::ShowCode(c.code, values, panel);
+        ASSERT_TRUE(failure.has_value()) << "shown: " << panel.Box(1).text;
+        EXPECT_EQ(failure->kind, c.kind);
+        EXPECT_TRUE(failure->zeroInputs.Empty());
+    }
+}
+
+// A true zero stays a value, also when it reaches a formula through a value
+// that another formula gave: σ = 0 gives E = 0, and then P = 0.
+TEST(Expression, AZeroThatFollowsFromAZeroInputIsShown) {
+    WorkingValues values = testing::WorkedExample();
+    values[Quantity::Stress].input = 0.0;
+    ResultPanel panel;
+    ASSERT_FALSE(testing::ShowCode("19", values, panel).has_value());
+    EXPECT_EQ(panel.Label(6).caption, "参考値： P = 0 N");
 }
 
 TEST(Expression, RoundingToSingleRefusesWhatDoesNotFit) {

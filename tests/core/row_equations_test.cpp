@@ -16,7 +16,8 @@
 #include "core/catalogue.h"
 #include "core/result_panel.h"
 #include "core/working_values.h"
-#include "tests/core/shown_number.h"
+#include "tests/core/values_fixture.h"
+#include "tests/support/shown_number.h"
 
 namespace velmora {
 namespace {
@@ -230,7 +231,7 @@ TEST(RowEquations, EveryShownGroupEqualsItsNumber) {
             const Bellows bellows = random.Next();
             WorkingValues values = TypedFor(code, bellows, random);
             ResultPanel panel;
-            const auto failure = RunEntry(code, values, panel);
+            const auto failure = testing::ShowCode(code, values, panel);
             ASSERT_FALSE(failure.has_value());
             const auto result = PanelHolds(family, panel, bellows);
             EXPECT_TRUE(result);

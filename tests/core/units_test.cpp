@@ -21,21 +21,21 @@ TEST(Units, InputAndOutputConversions) {
 }
 
 TEST(Units, CodesFromChosenItems) {
-    EXPECT_EQ(LoadUnitFromChoice(0), UnitCode::Newton);
-    EXPECT_EQ(LoadUnitFromChoice(1), UnitCode::Kilogram);
-    EXPECT_EQ(LoadUnitFromChoice(std::nullopt), UnitCode::Kilogram);
-    EXPECT_EQ(StressUnitFromChoice(0), UnitCode::Newton);
-    EXPECT_EQ(StressUnitFromChoice(1), UnitCode::Kilogram);
-    EXPECT_EQ(StressUnitFromChoice(2), UnitCode::Pascal);
-    EXPECT_EQ(StressUnitFromChoice(std::nullopt), UnitCode::Pascal);
+    EXPECT_EQ(UnitFromChoice(UnitFamily::Force, 0), UnitCode::Newton);
+    EXPECT_EQ(UnitFromChoice(UnitFamily::Force, 1), UnitCode::Kilogram);
+    EXPECT_EQ(UnitFromChoice(UnitFamily::Force, std::nullopt), UnitCode::Kilogram);
+    EXPECT_EQ(UnitFromChoice(UnitFamily::Stress, 0), UnitCode::Newton);
+    EXPECT_EQ(UnitFromChoice(UnitFamily::Stress, 1), UnitCode::Kilogram);
+    EXPECT_EQ(UnitFromChoice(UnitFamily::Stress, 2), UnitCode::Pascal);
+    EXPECT_EQ(UnitFromChoice(UnitFamily::Stress, std::nullopt), UnitCode::Pascal);
 }
 
 TEST(Units, WordsAndLetters) {
-    EXPECT_EQ(LoadUnitWord(UnitCode::Newton), "N");
-    EXPECT_EQ(LoadUnitWord(UnitCode::Kilogram), "kgf");
-    EXPECT_EQ(StressUnitWord(UnitCode::Newton), "N/mm^2");
-    EXPECT_EQ(StressUnitWord(UnitCode::Kilogram), "kgf/mm^2");
-    EXPECT_EQ(StressUnitWord(UnitCode::Pascal), "Pa");
+    EXPECT_EQ(UnitWord(UnitFamily::Force, UnitCode::Newton), "N");
+    EXPECT_EQ(UnitWord(UnitFamily::Force, UnitCode::Kilogram), "kgf");
+    EXPECT_EQ(UnitWord(UnitFamily::Stress, UnitCode::Newton), "N/mm^2");
+    EXPECT_EQ(UnitWord(UnitFamily::Stress, UnitCode::Kilogram), "kgf/mm^2");
+    EXPECT_EQ(UnitWord(UnitFamily::Stress, UnitCode::Pascal), "Pa");
     EXPECT_EQ(Letter(UnitCode::Newton), "n");
     EXPECT_EQ(Letter(UnitCode::Kilogram), "k");
     EXPECT_EQ(Letter(UnitCode::Pascal), "p");

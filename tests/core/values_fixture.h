@@ -2,9 +2,14 @@
 
 // Working values as the calculate command leaves them, for tests of the entries.
 
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "core/catalogue.h"
+#include "core/failure.h"
 #include "core/quantity.h"
+#include "core/result_panel.h"
 #include "core/units.h"
 #include "core/working_values.h"
 
@@ -27,6 +32,13 @@ inline WorkingValues WorkedExample() {
     values.unitSigma = UnitCode::Newton;
     values.unitE = UnitCode::Newton;
     return values;
+}
+
+// Runs the entry of `code` and shows its result on `panel`, as the calculate
+// command does; a failure leaves the panel as it was.
+inline std::optional<Failure> ShowCode(std::string_view code, const WorkingValues& values,
+                                       ResultPanel& panel) {
+    return ShowEntry(*FindEntry(code), values, panel);
 }
 
 inline void SetText(WorkingValues& values, Quantity q, std::string text) {

@@ -7,13 +7,9 @@
 namespace velmora {
 namespace {
 
-TEST(WorkingValues, CalculationResetKeepsInputsCalculationsAndCells) {
+TEST(WorkingValues, CalculationResetKeepsInputs) {
     WorkingValues values = testing::WorkedExample();
     values.arithmeticCode = "12";
-    values.selectionCount = 2;
-    values[Quantity::Load].calc = 456.0;
-    values[Quantity::Load].shown = 456.0F;
-    values.SetResultCell("13", 2.5F);
 
     values.ResetForCalculation();
 
@@ -21,17 +17,8 @@ TEST(WorkingValues, CalculationResetKeepsInputsCalculationsAndCells) {
     EXPECT_EQ(values.unitP, UnitCode::Unset);
     EXPECT_EQ(values.unitSigma, UnitCode::Unset);
     EXPECT_EQ(values.unitE, UnitCode::Unset);
-    EXPECT_EQ(values[Quantity::Load].shown, 0.0F);
-    EXPECT_EQ(values[Quantity::Load].calc, 456.0);
     EXPECT_EQ(std::get<double>(values[Quantity::Load].input), 456.4355);
     EXPECT_EQ(std::get<std::string>(values[Quantity::Pitch].input), "10");
-    EXPECT_EQ(values.selectionCount, 2);
-    EXPECT_EQ(values.ResultCell("13"), 2.5F);
-}
-
-TEST(WorkingValues, ResultCellsStartAtZero) {
-    const WorkingValues values;
-    EXPECT_EQ(values.ResultCell("3456789"), 0.0F);
 }
 
 TEST(WorkingValues, InputsAreReadAtEachUse) {

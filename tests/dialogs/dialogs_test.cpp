@@ -27,10 +27,10 @@
 #include <vector>
 
 #include "dialogs/dialogs.h"
+#include "look/twips.h"
+#include "look/window_look.h"
 #include "tests/dialogs/open_window.h"
 #include "tests/support/case_table.h"
-#include "ui/look/twips.h"
-#include "ui/look/window_look.h"
 
 namespace velmora::dialogs {
 namespace {
@@ -294,14 +294,14 @@ TEST_F(DialogsTest, AboutWindowShowsNameVersionAndContactLines) {
 
         auto* icon = window.findChild<QLabel*>(QStringLiteral("picIcon"));
         ASSERT_NE(icon, nullptr);
-        EXPECT_EQ(icon->geometry(), look::RectFromTwips(240, 240, 540, 540));
+        EXPECT_EQ(icon->geometry(), look::RectFromTwips({240, 240, 540, 540}));
         EXPECT_FALSE(icon->pixmap().isNull());
 
         auto* ok = window.findChild<QPushButton*>(QStringLiteral("cmdOK"));
         ASSERT_NE(ok, nullptr);
         EXPECT_EQ(ok->text(), QStringLiteral("OK"));
         EXPECT_TRUE(ok->isDefault());
-        EXPECT_EQ(ok->geometry(), look::RectFromTwips(4440, 2040, 1380, 345));
+        EXPECT_EQ(ok->geometry(), look::RectFromTwips({4440, 2040, 1380, 345}));
     });
     EXPECT_TRUE(opened);
 }

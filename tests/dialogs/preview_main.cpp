@@ -12,7 +12,7 @@
 #include <cstdio>
 
 #include "dialogs/dialogs.h"
-#include "ui/look/window_look.h"
+#include "look/window_look.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

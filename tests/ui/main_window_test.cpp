@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "look/window_look.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/look/window_look.h"
 #include "ui/main_window.h"
 
 namespace velmora::testing {
@@ -32,7 +32,7 @@ namespace {
 
 class MainWindowTest : public WindowFixture {};
 
-const Shown kPitchQuestion{"注意", "ピッチの入力が行われていません。続行しますか？"};
+const Message kPitchQuestion = window::MissingInput{Quantity::Pitch};
 
 TEST_F(MainWindowTest, StartsReadyForTheFirstInput) {
     EXPECT_EQ(QApplication::focusWidget(), &Box(3));
@@ -87,11 +87,11 @@ TEST_F(MainWindowTest, PasteIsTakenOrRefusedWhole) {
 TEST_F(MainWindowTest, EnterInAnInputBoxAndTheMenuItemBothCalculate) {
     messages->Answer({false});
     QTest::keyClick(&Box(5), Qt::Key_Return);
-    EXPECT_EQ(messages->Take(), std::vector<Shown>{kPitchQuestion});
+    EXPECT_EQ(messages->Take(), std::vector<Message>{kPitchQuestion});
 
     messages->Answer({false});
     Find<QAction>("men26").trigger();
-    EXPECT_EQ(messages->Take(), std::vector<Shown>{kPitchQuestion});
+    EXPECT_EQ(messages->Take(), std::vector<Message>{kPitchQuestion});
 }
 
 TEST_F(MainWindowTest, EachMessageShowsTheWindowAsTheCommandLeftIt) {
@@ -167,9 +167,8 @@ TEST_F(MainWindowTest, LongResultNumbersStayWhollyInView) {
 TEST_F(MainWindowTest, ClickingABoxRunsItsActions) {
     QTest::keyClicks(&Box(6), QStringLiteral("6"));
     QTest::mouseClick(&Find<QCheckBox>("chk1_6"), Qt::LeftButton);
-    EXPECT_EQ(messages->Take(), (std::vector<Shown>{{"確認",
-                                                     "計算結果は、特定アイテムの値にはなりません。"
-                                                     "\r選択の数を減らして下さい。"}}));
+    EXPECT_EQ(messages->Take(),
+              (std::vector<Message>{window::SelectionAdvice{window::SelectionWarning::TooMany}}));
     EXPECT_FALSE(Box(6).isEnabled());
     EXPECT_EQ(Text(Box(6)), "");
 

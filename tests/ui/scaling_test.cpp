@@ -13,20 +13,20 @@
 #include <string>
 
 #include "tests/ui/window_fixture.h"
-#include "ui/look/twips.h"
-#include "ui/window_layout.h"
+#include "look/twips.h"
+#include "window/window_layout.h"
 
 namespace velmora::testing {
 namespace {
 
 class ScalingTest : public WindowFixture {};
 
-QRect Rect(const ui::layout::Twips& place) {
-    return look::RectFromTwips(place.left, place.top, place.width, place.height);
+QRect Rect(const window::Twips& place) {
+    return look::RectFromTwips(place);
 }
 
 TEST_F(ScalingTest, ControlsSitWhereTheirTwipsSayAtEveryScale) {
-    namespace layout = ui::layout;
+    namespace layout = window::layout;
     for (const layout::FrameSpec& frame :
          {layout::kSelectionFrame, layout::kInputFrame, layout::kResultFrame}) {
         EXPECT_EQ(Find(frame.name).geometry(), Rect(frame.place)) << frame.name;

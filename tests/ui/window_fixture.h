@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/ui/scripted_messages.h"
+#include "tests/support/scripted_messages.h"
 #include "ui/main_window.h"
 
 namespace velmora::testing {

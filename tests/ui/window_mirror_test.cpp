@@ -21,13 +21,13 @@
 #include <string>
 
 #include "core/quantity.h"
-#include "tests/ui/answering_messages.h"
-#include "tests/ui/window_invariants.h"
-#include "ui/control_model.h"
-#include "ui/input_filter.h"
-#include "ui/look/window_look.h"
+#include "tests/support/answering_messages.h"
+#include "tests/support/window_invariants.h"
+#include "window/control_model.h"
+#include "window/input_filter.h"
+#include "look/window_look.h"
 #include "ui/main_window.h"
-#include "ui/window_model.h"
+#include "window/window_model.h"
 
 namespace velmora::testing {
 namespace {
@@ -64,14 +64,14 @@ class WindowMirrorTest : public ::testing::Test {
     QLineEdit& InputBox(Quantity q) { return Find<QLineEdit>(Numbered("txt2_", IndexOf(q) + 1)); }
 
     QRadioButton& UnitItem(bool output, Quantity q, int item) {
-        const int group = *ui::UnitGroupOf(q) + 1;
+        const int group = *window::UnitGroupOf(q) + 1;
         return Find<QRadioButton>(std::string(output ? "opt1_" : "opt2_") + std::to_string(group) +
                                   "_" + std::to_string(item));
     }
 
     // What differs between the widgets and the reference model; empty when nothing.
     std::string Difference() {
-        const ui::WindowState& state = reference.State();
+        const window::WindowState& state = reference.State();
         const QColor face = look::ButtonFaceColour(window->palette());
         for (const QuantityInfo& info : kQuantities) {
             const Quantity q = info.quantity;
@@ -80,7 +80,7 @@ class WindowMirrorTest : public ::testing::Test {
                 return "chk1_" + digit;
             }
             const QLineEdit& box = InputBox(q);
-            const ui::InputBox& model = state.Input(q);
+            const window::InputBox& model = state.Input(q);
             const bool grey = box.palette().color(QPalette::Base) == face;
             if (box.text().toStdString() != model.text || box.isEnabled() != model.enabled ||
                 grey != (model.background == BoxBackground::ButtonFace)) {
@@ -90,7 +90,7 @@ class WindowMirrorTest : public ::testing::Test {
                 continue;
             }
             for (const bool output : {true, false}) {
-                const ui::OptionGroup& group = output ? state.OutputUnits(q) : state.InputUnits(q);
+                const window::OptionGroup& group = output ? state.OutputUnits(q) : state.InputUnits(q);
                 for (int item = 0; item < group.Count(); ++item) {
                     const QRadioButton& button = UnitItem(output, q, item);
                     if (button.isChecked() != group.Item(item).chosen ||
@@ -137,9 +137,9 @@ class WindowMirrorTest : public ::testing::Test {
                 return "click chk of " + symbol;
             }
             case 1: {
-                const Quantity unitQ = ui::QuantityOfUnitGroup(pick(ui::kUnitGroupCount));
+                const Quantity unitQ = window::QuantityOfUnitGroup(pick(window::kUnitGroupCount));
                 const bool output = pick(2) == 0;
-                const ui::OptionGroup& group = output ? reference.State().OutputUnits(unitQ)
+                const window::OptionGroup& group = output ? reference.State().OutputUnits(unitQ)
                                                       : reference.State().InputUnits(unitQ);
                 const int item = pick(group.Count());
                 QRadioButton& button = UnitItem(output, unitQ, item);
@@ -163,8 +163,8 @@ class WindowMirrorTest : public ::testing::Test {
                 } else {
                     QTest::keyClick(&box, key);
                 }
-                const ui::InputBox& model = reference.State().Input(q);
-                if (model.enabled && ui::PassesFilter(static_cast<char32_t>(key))) {
+                const window::InputBox& model = reference.State().Input(q);
+                if (model.enabled && window::PassesFilter(static_cast<char32_t>(key))) {
                     std::string text = model.text;
                     if (key != '\b') {
                         text.push_back(key);
@@ -182,12 +182,12 @@ class WindowMirrorTest : public ::testing::Test {
                 const std::string& text =
                     kPastes[static_cast<std::size_t>(pick(int{kPastes.size()}))];
                 QLineEdit& box = InputBox(q);
-                const ui::InputBox& model = reference.State().Input(q);
+                const window::InputBox& model = reference.State().Input(q);
                 if (model.enabled) {  // a locked box offers no paste
                     QApplication::clipboard()->setText(QString::fromStdString(text));
                     box.selectAll();
                     box.paste();
-                    if (ui::AcceptsInsertedText(text)) {
+                    if (window::AcceptsInsertedText(text)) {
                         reference.SetInputText(q, text);
                     }
                 }
@@ -221,7 +221,7 @@ class WindowMirrorTest : public ::testing::Test {
     Answers referenceAnswers;
     std::unique_ptr<ui::MainWindow> window;
     AnsweringMessages referenceMessages;
-    ui::WindowModel reference{referenceMessages};
+    window::WindowModel reference{referenceMessages};
 };
 
 TEST_F(WindowMirrorTest, WidgetsShowTheModelAfterEveryRandomEvent) {

@@ -9,27 +9,44 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "core/quantity.h"
-#include "tests/ui/scripted_messages.h"
-#include "ui/window_model.h"
+#include "tests/support/scripted_messages.h"
+#include "window/message_texts.h"
+#include "window/window_model.h"
 
 namespace velmora::testing {
 namespace {
 
-using ui::WindowModel;
-using ui::WindowState;
+using window::WindowModel;
+using window::WindowState;
 using Event = std::function<void(WindowModel&)>;
 
+// A message as the user reads it, and the window behind it.
 struct Seen {
-    Shown message;
+    std::string title;
+    std::string text;
     WindowState behind;
     bool operator==(const Seen&) const = default;
 };
 
 void PrintTo(const Seen& seen, std::ostream* out) {
-    PrintTo(seen.message, out);
+    *out << "[" << seen.title << "] " << seen.text;
+}
+
+window::MessageText WordsOf(const Message& message) {
+    return std::visit(
+        [](const auto& shown) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(shown)>, window::MissingInput>) {
+                return window::TextOf(shown);
+            } else {
+                return window::TextOf(window::Notice{shown});
+            }
+        },
+        message);
 }
 
 void TypeTypical(WindowModel& model) {
@@ -110,8 +127,9 @@ TEST(PageSession, ShowsWhatTheDesktopShowsAndEndsWhereItEnds) {
         }
         c.event(desktop);
         std::vector<Seen> onDesktop;
-        for (std::size_t i = 0; const Shown& shown : messages.Take()) {
-            onDesktop.push_back({shown, behind[i++]});
+        for (std::size_t i = 0; const Message& shown : messages.Take()) {
+            const window::MessageText words = WordsOf(shown);
+            onDesktop.push_back({std::string(words.title), words.text, behind[i++]});
         }
 
         web::PageSession page;
@@ -124,7 +142,7 @@ TEST(PageSession, ShowsWhatTheDesktopShowsAndEndsWhereItEnds) {
         std::vector<Seen> inPage;
         std::size_t nextAnswer = 0;
         while (const auto& pending = page.Pending()) {
-            inPage.push_back({{pending->title, pending->text}, page.Shown()});
+            inPage.push_back({pending->title, pending->text, page.Shown()});
             const bool question = pending->buttons.size() == 2;
             if (question) {
                 ASSERT_LT(nextAnswer, c.answers.size()) << "a question the desktop did not ask";

@@ -1,0 +1,93 @@
+#include "look/window_look.h"
+
+#include <algorithm>
+
+#include <QByteArray>
+#include <QFont>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
+#include <QSize>
+#include <QStringList>
+#include <QWidget>
+
+#include "look/twips.h"
+
+namespace velmora::look {
+
+const QFont& WindowFont() {
+    static const QFont font = [] {
+        // Families in order of preference. The font gets the first one that is
+        // installed, alone: every missing family named in a font costs a
+        // fontconfig substitute search before the first text can be measured
+        // (about a sixth of the start-up work), while the list of installed
+        // families comes from the font database that start-up loads anyway.
+        // With none of them installed the whole list stays, and Qt falls back
+        // glyph by glyph to whatever font covers Japanese, so no label shows boxes.
+        const QStringList preferred{QStringLiteral("ＭＳ ゴシック"),
+                                    QStringLiteral("MS Gothic"),
+                                    QStringLiteral("IPAGothic"),
+                                    QStringLiteral("IPAゴシック"),
+                                    QStringLiteral("Noto Sans Mono CJK JP"),
+                                    QStringLiteral("VL Gothic"),
+                                    QStringLiteral("TakaoGothic")};
+        const QStringList installed = QFontDatabase::families();
+        const auto found = std::ranges::find_if(
+            preferred, [&installed](const QString& family) { return installed.contains(family); });
+        QFont f;
+        if (found != preferred.end()) {
+            f.setFamily(*found);
+        } else {
+            f.setFamilies(preferred);
+        }
+        f.setPointSize(9);
+        f.setStyleHint(QFont::TypeWriter);
+        return f;
+    }();
+    return font;
+}
+
+const QIcon& ProgramIcon() {
+    // Built into the program as raw pixels at each size it is drawn, rendered
+    // from the SVG at build time. Reading the SVG here would load the SVG engine
+    // and draw every size before the window maps (a tenth of the start-up work),
+    // decoding PNGs would still cost 2 %, and a theme lookup first would walk
+    // every icon-theme directory on the system.
+    static const QIcon icon = [] {
+        QIcon sizes;
+        for (const int size : {VELMORA_WINDOW_ICON_SIZES}) {
+            const QResource resource(QStringLiteral(":/velmora/%1x%1/velmora.argb32").arg(size));
+            const QByteArray pixels = resource.uncompressedData();
+            if (pixels.size() != qsizetype{size} * size * 4) {
+                continue;  // a size missing from the build is left out, not drawn blank
+            }
+            // The pixmap takes its own copy; the image only lends it the bytes.
+            const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size,
+                               QImage::Format_ARGB32_Premultiplied);
+            sizes.addPixmap(QPixmap::fromImage(image));
+        }
+        return sizes;
+    }();
+    return icon;
+}
+
+void SetUpFixedWindow(QWidget& window, QSize clientTwips, WindowKind kind) {
+    const Qt::WindowFlags type = kind == WindowKind::Main ? Qt::Window : Qt::Dialog;
+    window.setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    window.setFixedSize(SizeFromTwips(clientTwips.width(), clientTwips.height()));
+    window.setFont(WindowFont());
+    window.setWindowIcon(ProgramIcon());
+}
+
+QColor ButtonFaceColour(const QPalette& palette) {
+    return palette.color(QPalette::Button);
+}
+
+QColor FieldColour(const QPalette& palette) {
+    return palette.color(QPalette::Base);
+}
+
+}  // namespace velmora::look

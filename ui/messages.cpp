@@ -1,7 +1,0 @@
-#include "ui/messages.h"
-
-namespace velmora::ui {
-
-Messages::~Messages() = default;
-
-}  // namespace velmora::ui

@@ -1,0 +1,34 @@
+#pragma once
+
+// The words of every message the window shows, made in this one place.
+
+#include <string>
+#include <string_view>
+
+#include "window/messages.h"
+
+namespace velmora::window {
+
+// A message as a box shows it: its title, and its lines joined by a carriage
+// return alone.
+struct MessageText {
+    std::string_view title;
+    std::string text;
+    bool operator==(const MessageText&) const = default;
+};
+
+// The captions of the message boxes' buttons, in the window's language whatever
+// the toolkit's; "&" marks the access key.
+inline constexpr std::string_view kOkCaption = "OK";
+inline constexpr std::string_view kYesCaption = "はい(&Y)";
+inline constexpr std::string_view kNoCaption = "いいえ(&N)";
+
+// "注意": "<name>の入力が行われていません。続行しますか？"
+MessageText TextOf(const MissingInput& question);
+
+// "確認" for the selection advice, "お知らせ：" for an unknown code (four lines
+// ending with the code), "注意" for a failure: what cannot be read or
+// calculated, what read as zero, and the code of the run.
+MessageText TextOf(const Notice& notice);
+
+}  // namespace velmora::window

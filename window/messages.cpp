@@ -1,0 +1,7 @@
+#include "window/messages.h"
+
+namespace velmora::window {
+
+Messages::~Messages() = default;
+
+}  // namespace velmora::window
