@@ -2,11 +2,13 @@
 
 #include <QDialog>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QString>
 #include <QTextBlockFormat>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -40,7 +42,7 @@ class HelpDialog final : public QDialog {
 };
 
 // The windows are designed for a 9-point font whose lines are one em (12 pixels)
-// apart. IPAGothic rounds its ascent and descent up to 13 pixels, and at that
+// apart. Some fonts (IPAGothic) round their ascent and descent up to 13 pixels, and at that
 // spacing the 27 lines of the formula text, which has no scroll bar, would run
 // past the bottom of the box. New lines typed in take the same spacing.
 void SpaceLinesOneEmApart(QTextEdit& text) {
@@ -49,6 +51,32 @@ void SpaceLinesOneEmApart(QTextEdit& text) {
     QTextCursor all(text.document());
     all.select(QTextCursor::Document);
     all.mergeBlockFormat(spacing);
+}
+
+// The formulas and the legend are drawn with blanks, so they line up only where
+// every character takes the cells it has in the designed font: one for ASCII
+// and half-width kana, two for everything else. Some fonts draw Greek letters
+// in one cell ("δ : たわみ" would then stand one cell left of "h  : 山高さ");
+// such a letter keeps its glyph and gets the missing width as spacing after it.
+void KeepDesignedCells(QTextEdit& text) {
+    const QFontMetricsF metrics(text.font());
+    const qreal fullCell = 2 * metrics.horizontalAdvance(u' ');
+    QTextCursor cursor(text.document());
+    const QString plain = text.toPlainText();
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+        const char16_t c = plain.at(i).unicode();
+        const bool halfWidth = c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F);
+        const qreal advance = metrics.horizontalAdvance(plain.at(i));
+        if (halfWidth || advance >= fullCell - 0.5) {
+            continue;
+        }
+        QTextCharFormat widened;
+        widened.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+        widened.setFontLetterSpacing(fullCell - advance);
+        cursor.setPosition(static_cast<int>(i));
+        cursor.setPosition(static_cast<int>(i) + 1, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(widened);
+    }
 }
 
 }  // namespace
@@ -76,6 +104,7 @@ void RunHelpWindow(QWidget* parent, const HelpPage& page) {
     text->setAccessibleName(page.caption.trimmed().toString() + QStringLiteral("の説明"));
     text->setAccessibleDescription(QStringLiteral("編集できますが、閉じると元の文に戻ります"));
     SpaceLinesOneEmApart(*text);
+    KeepDesignedCells(*text);
     text->moveCursor(QTextCursor::Start);
 
     // Enter belongs to the text box, where it starts a new line.

@@ -7,7 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libqt6svg6
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-ipafont-gothic
+    fonts-vlgothic fonts-ipafont-gothic qt6-translations-l10n
     locales
     xvfb xdotool x11-utils imagemagick libx11-dev
     clang libclang-rt-14-dev valgrind
@@ -15,7 +15,7 @@ packages=(
 )
 # The test command also builds with sanitizers and fuzzes; a plain run does not need those.
 if [[ "${1:-}" == "--runtime-only" ]]; then
-    packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6 fonts-ipafont-gothic)
+    packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6 fonts-vlgothic fonts-ipafont-gothic qt6-translations-l10n)
 fi
 
 as_root() {

@@ -150,6 +150,25 @@ TEST_F(DialogsTest, HelpWindowShowsItsTextFromTheFirstLine) {
     }
 }
 
+// The legend under the formulas is drawn with blanks: the second colon of
+// each of these lines stands in the same column, as in the designed font,
+// whatever cells the window font gives Greek letters.
+TEST_F(DialogsTest, FormulaLegendLinesUp) {
+    WhileOpen(ShowFormulaHelp, &owner_, [&](QDialog& window) {
+        auto* text = window.findChild<QTextEdit*>(QStringLiteral("Text1"));
+        ASSERT_NE(text, nullptr);
+        std::vector<int> columns;
+        for (const int line : {19, 20, 21}) {
+            const QTextBlock block = text->document()->findBlockByNumber(line - 1);
+            QTextCursor colon(block);
+            colon.setPosition(block.position() + static_cast<int>(block.text().lastIndexOf(u':')));
+            columns.push_back(text->cursorRect(colon).left());
+        }
+        EXPECT_EQ(columns[0], columns[1]) << "σ : 応力 against δ : たわみ";
+        EXPECT_EQ(columns[1], columns[2]) << "δ : たわみ against h  : 山高さ";
+    });
+}
+
 TEST_F(DialogsTest, EditedHelpTextIsGoneWhenTheWindowOpensAgain) {
     QString original;
     QPointer<QDialog> first;

@@ -26,12 +26,18 @@ const QFont& WindowFont() {
         // families comes from the font database that start-up loads anyway.
         // With none of them installed the whole list stays, and Qt falls back
         // glyph by glyph to whatever font covers Japanese, so no label shows boxes.
+        // After the designed font's own names, VL Gothic: monospaced with the
+        // same half- and full-width cells, and at 12 pixels it still draws the
+        // three stems of an "m", so "mm" and "N/mm^2" can be read at the usual
+        // density. IPAGothic has the same cells but blurs each half-width "m"
+        // into one grey block at that size; it stays as the fallback.
         const QStringList preferred{QStringLiteral("ＭＳ ゴシック"),
                                     QStringLiteral("MS Gothic"),
+                                    QStringLiteral("VL Gothic"),
+                                    QStringLiteral("VL ゴシック"),
                                     QStringLiteral("IPAGothic"),
                                     QStringLiteral("IPAゴシック"),
                                     QStringLiteral("Noto Sans Mono CJK JP"),
-                                    QStringLiteral("VL Gothic"),
                                     QStringLiteral("TakaoGothic")};
         const QStringList installed = QFontDatabase::families();
         const auto found = std::ranges::find_if(

@@ -10,8 +10,9 @@ class QWidget;
 
 namespace velmora::look {
 
-// "ＭＳ ゴシック" 9 pt where it is installed, otherwise IPAGothic (the same metrics),
-// otherwise any installed Japanese font. Built once and shared by every window.
+// "ＭＳ ゴシック" 9 pt where it is installed, otherwise VL Gothic (the same cells,
+// legible at 12 pixels), otherwise IPAGothic, otherwise any installed Japanese font. Built once and
+// shared by every window.
 const QFont& WindowFont();
 
 // The program's icon, shared by every window.
