@@ -11,6 +11,7 @@
 #include <QStringView>
 
 #include "dialogs/closing_button.h"
+#include "look/application.h"
 #include "ui/look/twips.h"
 #include "ui/look/window_look.h"
 
@@ -109,7 +110,8 @@ void RunAboutWindow(QWidget* parent) {
 
     // Enter presses the default button and Escape rejects a plain dialog, so
     // both close the window just as a click on OK does.
-    QPushButton* ok = AddClosingButton(window, u"cmdOK", u"OK", kOkTwips, true);
+    QPushButton* ok = AddClosingButton(
+        window, u"cmdOK", look::StandardButtonText(QDialogButtonBox::Ok), kOkTwips, true);
     ok->setAccessibleDescription(QStringLiteral("バージョン情報を閉じます"));
     ok->setFocus();
     window.exec();

@@ -14,6 +14,7 @@
 
 #include "dialogs/closing_button.h"
 #include "dialogs/help_texts.h"
+#include "look/application.h"
 #include "ui/look/twips.h"
 #include "ui/look/window_look.h"
 
@@ -108,7 +109,8 @@ void RunHelpWindow(QWidget* parent, const HelpPage& page) {
     text->moveCursor(QTextCursor::Start);
 
     // Enter belongs to the text box, where it starts a new line.
-    AddClosingButton(window, u"cmd1", u"閉じる", kCloseTwips, false)
+    AddClosingButton(window, u"cmd1", look::StandardButtonText(QDialogButtonBox::Close),
+                     kCloseTwips, false)
         ->setAccessibleDescription(QStringLiteral("このウィンドウを閉じます"));
 
     text->setFocus();

@@ -1,10 +1,7 @@
 #include "ui/qt_messages.h"
 
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QString>
-
-#include <utility>
 
 #include "ui/look/window_look.h"
 
@@ -23,15 +20,8 @@ int Show(QWidget* parent, std::string_view title, std::string_view text,
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(QMessageBox::Information, FromUtf8(title), lines, buttons, parent);
     box.setTextFormat(Qt::PlainText);
+    // Qt's Japanese translation names the buttons はい(&Y), いいえ(&N) and OK.
     box.setDefaultButton(defaultButton);
-    // The buttons speak the window's language whatever translations Qt has.
-    for (const auto& [button, caption] :
-         {std::pair{QMessageBox::Yes, QStringLiteral("はい(&Y)")},
-          std::pair{QMessageBox::No, QStringLiteral("いいえ(&N)")}}) {
-        if (QAbstractButton* shown = box.button(button)) {
-            shown->setText(caption);
-        }
-    }
     box.setFont(look::WindowFont());
     return box.exec();
 }

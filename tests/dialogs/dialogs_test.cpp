@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QColor>
 #include <QDialog>
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QList>
+#include <QMenu>
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include <QSignalSpy>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -26,6 +29,7 @@
 
 #include "dialogs/dialogs.h"
 #include "tests/dialogs/open_window.h"
+#include "tests/support/context_menu.h"
 #include "ui/look/twips.h"
 #include "ui/look/window_look.h"
 
@@ -166,6 +170,24 @@ TEST_F(DialogsTest, FormulaLegendLinesUp) {
         }
         EXPECT_EQ(columns[0], columns[1]) << "σ : 応力 against δ : たわみ";
         EXPECT_EQ(columns[1], columns[2]) << "δ : たわみ against h  : 山高さ";
+    });
+}
+
+TEST_F(DialogsTest, HelpTextEditingMenuIsJapaneseInTheWindowFont) {
+    WhileOpen(ShowSelectionHelp, &owner_, [&](QDialog& window) {
+        auto* text = window.findChild<QTextEdit*>(QStringLiteral("Text1"));
+        ASSERT_NE(text, nullptr);
+        const bool opened =
+            velmora::testing::WhileContextMenuOpen(*text->viewport(), [](QMenu& menu) {
+                QStringList captions;
+                for (const QAction* action : menu.actions()) {
+                    captions << action->text().section(u'\t', 0, 0);
+                }
+                EXPECT_TRUE(captions.contains(QStringLiteral("貼り付け(&P)")))
+                    << captions.join(u' ').toStdString();
+                EXPECT_EQ(menu.font(), look::WindowFont());
+            });
+        EXPECT_TRUE(opened);
     });
 }
 

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "look/application.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/look/window_look.h"
 #include "ui/main_window.h"
@@ -253,6 +254,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    // As the program starts: Qt's own texts in Japanese where it has them.
+    EXPECT_TRUE(velmora::look::SetUpApplication(app)) << "Qt's Japanese translation is missing";
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

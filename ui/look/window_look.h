@@ -15,6 +15,10 @@ namespace velmora::look {
 // shared by every window.
 const QFont& WindowFont();
 
+// Whether any installed font covers Japanese. Without one, Qt draws every
+// caption as boxes.
+bool JapaneseFontInstalled();
+
 // The program's icon, shared by every window.
 const QIcon& ProgramIcon();
 
@@ -23,7 +27,8 @@ const QIcon& ProgramIcon();
 enum class WindowKind { Main, Dialog };
 
 // Gives a top-level window its fixed client size (in twips), the window font and
-// icon, and a title bar with a close box but no minimise or maximise box.
+// icon, a layout from left to right whatever the application's direction, and a
+// title bar with a close box but no minimise or maximise box.
 void SetUpFixedWindow(QWidget& window, QSize clientTwips, WindowKind kind = WindowKind::Dialog);
 
 // The two looks of a text box: the button face (grey, not in use) and the field

@@ -1,0 +1,103 @@
+#include "startup/display.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include <xcb/xcb.h>
+
+namespace velmora::startup {
+namespace {
+
+// The plugins Qt tries, in order, as Qt chooses them: the -platform option,
+// else QT_QPA_PLATFORM, else Wayland in a Wayland session and X otherwise.
+QStringList PlatformCandidates(const QString& platform) {
+    QString names = platform;
+    if (names.isEmpty()) {
+        names = qEnvironmentVariable("QT_QPA_PLATFORM");
+    }
+    if (names.isEmpty()) {
+        names = qEnvironmentVariable("XDG_SESSION_TYPE") == QStringLiteral("wayland")
+                    ? QStringLiteral("wayland;xcb")
+                    : QStringLiteral("xcb");
+    }
+    QStringList candidates;
+    for (const QString& name : names.split(u';', Qt::SkipEmptyParts)) {
+        candidates << name.section(u':', 0, 0).trimmed();  // "xcb:option" names the plugin xcb
+    }
+    return candidates;
+}
+
+bool XServerAccepts(const QString& display) {
+    const QByteArray name = display.toLocal8Bit();
+    xcb_connection_t* connection =
+        xcb_connect(name.isEmpty() ? nullptr : name.constData(), nullptr);
+    const bool accepted = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return accepted;
+}
+
+bool WaylandCompositorAnswers() {
+    if (qEnvironmentVariableIsSet("WAYLAND_SOCKET")) {
+        return true;  // a connection handed over by the parent, already open
+    }
+    QByteArray path = qgetenv("WAYLAND_DISPLAY");
+    if (path.isEmpty()) {
+        path = "wayland-0";
+    }
+    if (!path.startsWith('/')) {
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        if (runtime.isEmpty()) {
+            return false;
+        }
+        path = runtime + '/' + path;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (static_cast<std::size_t>(path.size()) >= sizeof(address.sun_path)) {
+        return false;
+    }
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0) {
+        return false;
+    }
+    const bool answered =
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    ::close(socket);
+    return answered;
+}
+
+}  // namespace
+
+bool DisplayReachable(const QString& platform, const QString& display) {
+    for (const QString& candidate : PlatformCandidates(platform)) {
+        if (candidate == QStringLiteral("xcb")) {
+            if (XServerAccepts(display)) {
+                return true;
+            }
+        } else if (candidate.startsWith(QStringLiteral("wayland"))) {
+            if (WaylandCompositorAnswers()) {
+                return true;
+            }
+        } else {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ScreenCanBeDrawn() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen == nullptr || screen->depth() >= 15;
+}
+
+}  // namespace velmora::startup
