@@ -1,10 +1,12 @@
 #include "dialogs/help_window.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMimeData>
 #include <QPushButton>
 #include <QString>
 #include <QTextBlockFormat>
@@ -27,7 +29,9 @@ constexpr QRect kCloseTwips = look::RectFromTwips(2520, 5400, 975, 375);
 
 // A dialog that stays open on Escape. The reader may be editing the text, and a
 // stray Escape must not throw the window away; the close button and the title bar
-// still close it (they do not go through the key handler).
+// still close it (they do not go through the key handler). Enter on the focused
+// close button presses it, as Enter on a focused button does everywhere else,
+// although the button is not the dialog's default.
 class HelpDialog final : public QDialog {
   public:
     explicit HelpDialog(QWidget* parent) : QDialog(parent) {}
@@ -38,7 +42,45 @@ class HelpDialog final : public QDialog {
             event->accept();
             return;
         }
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+                button->click();
+                return;
+            }
+        }
         QDialog::keyPressEvent(event);
+    }
+};
+
+// The help text box. A key pressed with Alt is a window's access key, never a
+// character: Alt+H must not type "h". A paste or drop that would make the text
+// longer than kMaxLength is refused whole, with a beep: the text layout grows
+// with the square of the length, and a megabyte would stop the program for a
+// minute.
+class HelpTextBox final : public QTextEdit {
+  public:
+    static constexpr qsizetype kMaxLength = 64 * 1024;
+
+    explicit HelpTextBox(QWidget* parent) : QTextEdit(parent) {}
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->modifiers() & Qt::AltModifier) && !event->text().isEmpty()) {
+            event->ignore();
+            return;
+        }
+        QTextEdit::keyPressEvent(event);
+    }
+
+    void insertFromMimeData(const QMimeData* source) override {
+        // characterCount() counts the paragraph separator after the last line.
+        const qsizetype kept = document()->characterCount() - 1 -
+                               (textCursor().selectionEnd() - textCursor().selectionStart());
+        if (kept + source->text().size() > kMaxLength) {
+            QApplication::beep();
+            return;
+        }
+        QTextEdit::insertFromMimeData(source);
     }
 };
 
@@ -88,7 +130,10 @@ void RunHelpWindow(QWidget* parent, const HelpPage& page) {
     window.setWindowTitle(page.caption.toString());
     look::SetUpFixedWindow(window, page.clientTwips);
 
-    auto* text = new QTextEdit(&window);
+    auto* text = new HelpTextBox(&window);
+    // What the window sets up is its design, not an edit: Ctrl+Z must not take
+    // back the line spacing, or the formula text would overflow its box.
+    text->setUndoRedoEnabled(false);
     text->setObjectName(QStringLiteral("Text1"));
     text->setGeometry(kTextTwips);
     text->setVerticalScrollBarPolicy(page.verticalScrollBar ? Qt::ScrollBarAlwaysOn
@@ -106,6 +151,7 @@ void RunHelpWindow(QWidget* parent, const HelpPage& page) {
     text->setAccessibleDescription(QStringLiteral("編集できますが、閉じると元の文に戻ります"));
     SpaceLinesOneEmApart(*text);
     KeepDesignedCells(*text);
+    text->setUndoRedoEnabled(true);
     text->moveCursor(QTextCursor::Start);
 
     // Enter belongs to the text box, where it starts a new line.

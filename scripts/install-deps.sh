@@ -9,13 +9,13 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-vlgothic fonts-ipafont-gothic qt6-translations-l10n
     locales
-    xvfb xdotool x11-utils imagemagick libx11-dev
+    xvfb xdotool x11-utils imagemagick libx11-dev libxcb1-dev
     clang libclang-rt-14-dev valgrind
     desktop-file-utils appstream dpkg-dev file
 )
 # The test command also builds with sanitizers and fuzzes; a plain run does not need those.
 if [[ "${1:-}" == "--runtime-only" ]]; then
-    packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6 fonts-vlgothic fonts-ipafont-gothic qt6-translations-l10n)
+    packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev qt6-svg-dev libqt6svg6 fonts-vlgothic fonts-ipafont-gothic qt6-translations-l10n)
 fi
 
 as_root() {

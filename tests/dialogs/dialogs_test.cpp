@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
 #include <QColor>
 #include <QDialog>
 #include <QFile>
@@ -217,7 +218,7 @@ TEST_F(DialogsTest, EditedHelpTextIsGoneWhenTheWindowOpensAgain) {
 }
 
 // Each way the user may try to leave a window, and whether it closes it.
-enum class Gesture { kEscape, kEnter, kClickButton, kTitleBarClose };
+enum class Gesture { kEscape, kEnter, kEnterOnButton, kClickButton, kTitleBarClose };
 
 struct CloseCase {
     const char* name;
@@ -231,6 +232,8 @@ TEST_F(DialogsTest, OnlyTheAboutWindowClosesOnEscapeAndEnter) {
     const CloseCase cases[] = {
         {"help: Escape", ShowInputHelp, "cmd1", Gesture::kEscape, false},
         {"help: Enter", ShowSelectionHelp, "cmd1", Gesture::kEnter, false},
+        {"help: Enter on the focused close button", ShowInputHelp, "cmd1", Gesture::kEnterOnButton,
+         true},
         {"help: close button", ShowFormulaHelp, "cmd1", Gesture::kClickButton, true},
         {"help: title bar", ShowSelectionHelp, "cmd1", Gesture::kTitleBarClose, true},
         {"about: Escape", ShowAbout, "cmdOK", Gesture::kEscape, true},
@@ -246,6 +249,12 @@ TEST_F(DialogsTest, OnlyTheAboutWindowClosesOnEscapeAndEnter) {
             switch (c.gesture) {
                 case Gesture::kEscape: QTest::keyClick(focus, Qt::Key_Escape); break;
                 case Gesture::kEnter: QTest::keyClick(focus, Qt::Key_Return); break;
+                case Gesture::kEnterOnButton: {
+                    auto* button = window.findChild<QPushButton*>(QLatin1String(c.button));
+                    button->setFocus();
+                    QTest::keyClick(button, Qt::Key_Enter);
+                    break;
+                }
                 case Gesture::kClickButton:
                     QTest::mouseClick(window.findChild<QPushButton*>(QLatin1String(c.button)),
                                       Qt::LeftButton);
@@ -271,6 +280,64 @@ TEST_F(DialogsTest, EnterInAHelpTextStartsANewLine) {
         EXPECT_EQ(LineOf(*text, 2), QString());
         EXPECT_EQ(LineOf(*text, 3), QStringLiteral("elmora."));
         EXPECT_TRUE(window.isVisible());
+    });
+}
+
+// What the window does as it opens is its design: undoing right after opening
+// changes nothing, and the formula text, which has no scroll bar, still shows
+// down to its last line.
+TEST_F(DialogsTest, OpeningIsNotAnEditThatCanBeUndone) {
+    WhileOpen(ShowFormulaHelp, &owner_, [&](QDialog& window) {
+        auto* text = window.findChild<QTextEdit*>(QStringLiteral("Text1"));
+        ASSERT_NE(text, nullptr);
+        const QString original = text->toPlainText();
+        QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(text->toPlainText(), original);
+        QTextCursor lastLine(text->document()->findBlockByNumber(26));
+        EXPECT_LE(text->cursorRect(lastLine).bottom(), text->viewport()->height());
+        // A real edit can still be undone.
+        QTest::keyClicks(text, QStringLiteral("x"));
+        QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(text->toPlainText(), original);
+    });
+}
+
+// Alt with a letter is an access key: it types nothing, with or without Shift.
+TEST_F(DialogsTest, KeysPressedWithAltTypeNothing) {
+    WhileOpen(ShowInputHelp, &owner_, [&](QDialog& window) {
+        auto* text = window.findChild<QTextEdit*>(QStringLiteral("Text1"));
+        ASSERT_NE(text, nullptr);
+        const QString original = text->toPlainText();
+        QTest::keyClick(text, Qt::Key_H, Qt::AltModifier);
+        QTest::keyClick(text, Qt::Key_I, Qt::AltModifier | Qt::ShiftModifier);
+        QTest::keyClick(text, Qt::Key_1, Qt::AltModifier);
+        EXPECT_EQ(text->toPlainText(), original);
+        QTest::keyClicks(text, QStringLiteral("h"));
+        EXPECT_EQ(text->toPlainText(), QStringLiteral("h") + original) << "plain keys still type";
+    });
+}
+
+// A paste is taken while the text stays within 64 Ki characters, counting out
+// what it replaces, and refused whole beyond that.
+TEST_F(DialogsTest, HelpTextTakesNoPasteBeyondItsBound) {
+    constexpr qsizetype kBound = 64 * 1024;
+    WhileOpen(ShowSelectionHelp, &owner_, [&](QDialog& window) {
+        auto* text = window.findChild<QTextEdit*>(QStringLiteral("Text1"));
+        ASSERT_NE(text, nullptr);
+        const QString original = text->toPlainText();
+        const qsizetype room = kBound - original.size();
+        QApplication::clipboard()->setText(QString(room + 1, u'x'));
+        text->paste();
+        EXPECT_EQ(text->toPlainText(), original) << "one character too many";
+
+        QApplication::clipboard()->setText(QString(room, u'x'));
+        text->paste();
+        EXPECT_EQ(text->toPlainText().size(), kBound) << "exactly up to the bound";
+
+        text->selectAll();
+        QApplication::clipboard()->setText(QString(kBound, u'y'));
+        text->paste();
+        EXPECT_EQ(text->toPlainText(), QString(kBound, u'y')) << "replacing the whole text";
     });
 }
 
