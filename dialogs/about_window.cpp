@@ -12,6 +12,7 @@
 
 #include "dialogs/closing_button.h"
 #include "look/application.h"
+#include "look/modal_window.h"
 #include "ui/look/twips.h"
 #include "ui/look/window_look.h"
 
@@ -86,7 +87,7 @@ void Paint(QWidget& widget, Backdrop backdrop, bool blackText) {
 }  // namespace
 
 void RunAboutWindow(QWidget* parent) {
-    QDialog window(parent);
+    look::ModalWindow window(parent);
     window.setObjectName(QStringLiteral("frm5"));
     window.setWindowTitle(QStringLiteral(" バージョン情報"));
     look::SetUpFixedWindow(window, kClientTwips);

@@ -17,6 +17,7 @@
 #include "dialogs/closing_button.h"
 #include "dialogs/help_texts.h"
 #include "look/application.h"
+#include "look/modal_window.h"
 #include "ui/look/twips.h"
 #include "ui/look/window_look.h"
 
@@ -32,9 +33,9 @@ constexpr QRect kCloseTwips = look::RectFromTwips(2520, 5400, 975, 375);
 // still close it (they do not go through the key handler). Enter on the focused
 // close button presses it, as Enter on a focused button does everywhere else,
 // although the button is not the dialog's default.
-class HelpDialog final : public QDialog {
+class HelpDialog final : public look::ModalWindow {
   public:
-    explicit HelpDialog(QWidget* parent) : QDialog(parent) {}
+    explicit HelpDialog(QWidget* parent) : ModalWindow(parent) {}
 
   protected:
     void keyPressEvent(QKeyEvent* event) override {
