@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QRect>
@@ -35,31 +36,29 @@ struct AboutLabel {
     QStringView text;
     QRect geometry;
     Backdrop backdrop;
-    bool blackText;
 };
 
 // The program has no maker with a mailbox or a web site, so the contact lines say
 // so plainly rather than show an address that leads nowhere.
 const AboutLabel kLabels[] = {
     {u"Label1", u"ソフトウェア名", look::RectFromTwips(960, 240, 1335, 255),
-     Backdrop::kHighlightedText, false},
-    {u"lblTitle", u"： Velmora", look::RectFromTwips(2280, 240, 2445, 240), Backdrop::kTitleBarText,
-     true},
-    {u"Label3", u"(Velmora)", look::RectFromTwips(1440, 480, 4215, 255), Backdrop::kHighlightedText,
-     false},
-    {u"Label2", u"バージョン", look::RectFromTwips(960, 720, 1215, 255), Backdrop::kHighlightedText,
-     false},
+     Backdrop::kHighlightedText},
+    {u"lblTitle", u"： Velmora", look::RectFromTwips(2280, 240, 2445, 240),
+     Backdrop::kTitleBarText},
+    {u"Label3", u"(Velmora)", look::RectFromTwips(1440, 480, 4215, 255),
+     Backdrop::kHighlightedText},
+    {u"Label2", u"バージョン", look::RectFromTwips(960, 720, 1215, 255),
+     Backdrop::kHighlightedText},
     {u"lblVersion", u"： Version : v" VELMORA_VERSION, look::RectFromTwips(2280, 720, 1845, 225),
-     Backdrop::kTitleBarText, false},
-    {u"Label4", u"E-Mail", look::RectFromTwips(480, 1200, 735, 255), Backdrop::kHighlightedText,
-     false},
+     Backdrop::kTitleBarText},
+    {u"Label4", u"E-Mail", look::RectFromTwips(480, 1200, 735, 255), Backdrop::kHighlightedText},
     {u"Label7", u": (連絡先はありません)", look::RectFromTwips(1080, 1200, 2295, 255),
-     Backdrop::kWhite, false},
-    {u"Label8", u"URL", look::RectFromTwips(480, 1560, 255, 255), Backdrop::kWhite, false},
+     Backdrop::kWhite},
+    {u"Label8", u"URL", look::RectFromTwips(480, 1560, 255, 255), Backdrop::kWhite},
     {u"Label9", u": (Web ページはありません)", look::RectFromTwips(840, 1560, 4695, 255),
-     Backdrop::kWhite, false},
+     Backdrop::kWhite},
     {u"Label5", u"Copyright (C) 2026 Velmora の開発者", look::RectFromTwips(120, 2040, 4095, 255),
-     Backdrop::kWhite, false},
+     Backdrop::kWhite},
 };
 
 // Qt has no palette role for title-bar text; BrightText is its text colour meant
@@ -74,24 +73,40 @@ QColor BackdropColour(Backdrop backdrop, const QPalette& palette) {
     return QColor(Qt::white);
 }
 
-void Paint(QWidget& widget, Backdrop backdrop, bool blackText) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, BackdropColour(backdrop, palette));
-    if (blackText) {
-        palette.setColor(QPalette::WindowText, QColor(Qt::black));
-    }
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
+// A label's background is fixed by its row, whatever the colour scheme; its text
+// takes the colour that stands out on it (black in the usual scheme), never the
+// scheme's own text colour, which a dark scheme makes white.
+void Paint(QLabel& label, Backdrop backdrop) {
+    QPalette palette = label.palette();
+    const QColor background = BackdropColour(backdrop, palette);
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, look::TextColourOn(background));
+    label.setPalette(palette);
+    label.setAutoFillBackground(true);
 }
+
+// The window paints its own background instead of taking a palette of its own.
+// A palette set on a window is a new palette at every opening, and the buttons
+// inherit it; Qt's styles keep their drawn button faces in the pixmap cache by
+// palette, so each opening would add another set of faces until the cache was
+// full (about 10 MiB, or 18 KiB an opening).
+class AboutWindow final : public look::ModalWindow {
+  public:
+    explicit AboutWindow(QWidget* parent) : ModalWindow(parent) {}
+
+  protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter(this).fillRect(rect(), BackdropColour(Backdrop::kTitleBarText, palette()));
+    }
+};
 
 }  // namespace
 
 void RunAboutWindow(QWidget* parent) {
-    look::ModalWindow window(parent);
+    AboutWindow window(parent);
     window.setObjectName(QStringLiteral("frm5"));
     window.setWindowTitle(QStringLiteral(" バージョン情報"));
     look::SetUpFixedWindow(window, kClientTwips);
-    Paint(window, Backdrop::kTitleBarText, false);
 
     auto* icon = new QLabel(&window);
     icon->setObjectName(QStringLiteral("picIcon"));
@@ -106,7 +121,7 @@ void RunAboutWindow(QWidget* parent) {
         label->setObjectName(row.name.toString());
         label->setGeometry(row.geometry);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        Paint(*label, row.backdrop, row.blackText);
+        Paint(*label, row.backdrop);
     }
 
     // Enter presses the default button and Escape rejects a plain dialog, so

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Photographs the three help windows and the About window under a private Xvfb
-# display, and writes the program icon at a few sizes, for looking at by eye.
+# display, each also under a dark colour scheme (NAME-dark.png, with the main
+# window as frm1-dark.png), and writes the program icon at a few sizes, for
+# looking at by eye.
 # Usage: tools/screenshot-dialogs.sh [build-dir] [output-dir]
 set -euo pipefail
 build=${1:-build}
@@ -16,13 +18,20 @@ trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
-for window in frm2 frm3 frm4 frm5; do
-    "$preview" "$window" &
-    shown=$!
+shoot() {
+    local name=$1
+    shift
+    "$preview" "$@" &
+    local shown=$!
     sleep 1.5
-    import -display "$display" -window root "$out/$window.png"
+    import -display "$display" -window root "$out/$name.png"
     kill "$shown" 2>/dev/null || true
     wait "$shown" 2>/dev/null || true
+}
+for window in frm2 frm3 frm4 frm5; do
+    shoot "$window" "$window"
+    shoot "$window-dark" --dark "$window"
 done
+shoot frm1-dark --dark frm1
 (cd "$out" && QT_QPA_PLATFORM=offscreen "$preview" icon)
 echo "screenshots in $out"

@@ -11,6 +11,8 @@
 #include <QList>
 #include <QMenu>
 #include <QPalette>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -31,6 +33,7 @@
 #include "dialogs/dialogs.h"
 #include "tests/dialogs/open_window.h"
 #include "tests/support/context_menu.h"
+#include "tests/support/contrast.h"
 #include "ui/look/twips.h"
 #include "ui/look/window_look.h"
 
@@ -406,7 +409,8 @@ TEST_F(DialogsTest, AboutWindowShowsNameVersionAndContactLines) {
             auto* widget = window.findChild<QWidget*>(QLatin1String(name));
             return widget == nullptr ? QColor() : widget->palette().color(QPalette::Window);
         };
-        EXPECT_EQ(window.palette().color(QPalette::Window), system.color(QPalette::BrightText));
+        // The window draws its background itself, in the corner as everywhere.
+        EXPECT_EQ(window.grab().toImage().pixelColor(2, 2), system.color(QPalette::BrightText));
         EXPECT_EQ(background("lblTitle"), system.color(QPalette::BrightText));
         EXPECT_EQ(background("lblVersion"), system.color(QPalette::BrightText));
         EXPECT_EQ(background("Label1"), system.color(QPalette::HighlightedText));
@@ -429,6 +433,49 @@ TEST_F(DialogsTest, AboutWindowShowsNameVersionAndContactLines) {
         EXPECT_EQ(ok->geometry(), look::RectFromTwips(4440, 2040, 1380, 345));
     });
     EXPECT_TRUE(opened);
+}
+
+// Opening a window again leaves nothing lasting behind. What Qt's styles draw
+// is kept in the pixmap cache under the palette it was drawn with; a window
+// that gave its buttons a fresh palette at every opening would add faces to
+// the cache each time until, full, it pushed out what was there before. A
+// small cache and a marker pixmap show that: the marker must survive.
+TEST_F(DialogsTest, RepeatedOpeningAddsNothingToQtsPixmapCache) {
+    const int usualLimit = QPixmapCache::cacheLimit();
+    QPixmapCache::setCacheLimit(512);  // KiB
+    for (const ShowFn show : {ShowFormulaHelp, ShowSelectionHelp, ShowInputHelp, ShowAbout}) {
+        const auto openAndPaint = [&] {
+            WhileOpen(show, &owner_, [](QDialog& window) {
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+                window.repaint();
+            });
+        };
+        openAndPaint();
+        QPixmap marker(64, 64);
+        marker.fill(Qt::red);
+        const QPixmapCache::Key key = QPixmapCache::insert(marker);
+        for (int i = 0; i < 150; ++i) {
+            openAndPaint();
+        }
+        QPixmap found;
+        EXPECT_TRUE(QPixmapCache::find(key, &found)) << "cache filled by repeated openings";
+        QPixmapCache::remove(key);
+    }
+    QPixmapCache::setCacheLimit(usualLimit);
+}
+
+// Under a dark scheme the About window keeps its light backgrounds, and its
+// labels must not take the scheme's light text; no text in any of the windows
+// may be hard to read against what it is drawn on.
+TEST_F(DialogsTest, TextStaysReadableUnderADarkScheme) {
+    const velmora::testing::SchemeForTheApplication dark(velmora::testing::DarkScheme());
+    for (const ShowFn show : {ShowFormulaHelp, ShowSelectionHelp, ShowInputHelp, ShowAbout}) {
+        const bool opened = WhileOpen(show, &owner_, [](QDialog& window) {
+            SCOPED_TRACE(window.objectName().toStdString());
+            velmora::testing::ExpectReadableText(window);
+        });
+        EXPECT_TRUE(opened);
+    }
 }
 
 // The icon carries ready pixels for the small sizes of title bars and the

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -21,6 +22,7 @@
 
 #include "look/application.h"
 #include "tests/support/context_menu.h"
+#include "tests/support/contrast.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/look/window_look.h"
 #include "ui/main_window.h"
@@ -69,6 +71,32 @@ TEST_F(DesktopTest, EditingMenusOfTheBoxesAreJapaneseInTheWindowFont) {
         });
         EXPECT_TRUE(opened);
     }
+}
+
+// The boxes' backgrounds are set by the program, grey or white; their text
+// must stay readable when the desktop's scheme turns dark, whether it was dark
+// before the window opened or turns dark while it is open.
+TEST_F(DesktopTest, TextStaysReadableUnderADarkScheme) {
+    // Ticked, E's box turns grey; unticked, white again, now set by the program.
+    Find<QCheckBox>("chk1_9").click();
+    Find<QCheckBox>("chk1_9").click();
+    messages->Take();  // the warning about three ticked boxes
+    const SchemeForTheApplication dark(DarkScheme());
+    {
+        SCOPED_TRACE("scheme changed while the window was open");
+        ExpectReadableText(*window);
+        // The grey of a box not in use is the new scheme's, not a leftover.
+        EXPECT_EQ(Box(1).palette().color(QPalette::Base), DarkScheme().color(QPalette::Button));
+    }
+    Calculate();
+    {
+        SCOPED_TRACE("with results shown");
+        ExpectReadableText(*window);
+    }
+    SCOPED_TRACE("window opened under the dark scheme");
+    ui::MainWindow another(std::make_unique<ScriptedMessages>());
+    another.show();
+    ExpectReadableText(another);
 }
 
 // The message boxes take Qt's own captions; with Qt's Japanese translation

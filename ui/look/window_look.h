@@ -36,4 +36,12 @@ void SetUpFixedWindow(QWidget& window, QSize clientTwips, WindowKind kind = Wind
 QColor ButtonFaceColour(const QPalette& palette);
 QColor FieldColour(const QPalette& palette);
 
+// Black or white, whichever stands out more on `background`: at least 4.5:1 in
+// contrast whatever the background, as legible text needs. For a background
+// that the program fixes whatever the colour scheme.
+QColor TextColourOn(const QColor& background);
+
+// The contrast ratio of two colours (1 to 21), from their relative luminance.
+double ContrastRatio(const QColor& first, const QColor& second);
+
 }  // namespace velmora::look
