@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -19,6 +20,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
 
 #include "look/application.h"
 #include "tests/support/context_menu.h"
@@ -35,6 +37,7 @@ class DesktopTest : public WindowFixture {
   protected:
     // The typical example, so that the result boxes are shown.
     void Calculate() {
+        Box(3).setFocus();
         QWidget* focus = &Box(3);
         for (const char* value : {"10", "0.3", "50", "6", "10", "5", "200000"}) {
             QTest::keyClicks(focus, QString::fromLatin1(value));
@@ -97,6 +100,37 @@ TEST_F(DesktopTest, TextStaysReadableUnderADarkScheme) {
     ui::MainWindow another(std::make_unique<ScriptedMessages>());
     another.show();
     ExpectReadableText(another);
+}
+
+// In a unit group the arrow keys choose, as on every desktop: the next or
+// previous option, round the end of the group, just as a click on it would.
+TEST_F(DesktopTest, ArrowKeysChooseTheNextOptionOfTheGroup) {
+    struct Case {
+        const char* from;
+        Qt::Key key;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"opt1_2_2", Qt::Key_Left, "opt1_2_1"},   // σ shown in Pa, then kgf/mm^2
+        {"opt1_2_1", Qt::Key_Right, "opt1_2_2"},  // back to Pa
+        {"opt1_2_2", Qt::Key_Right, "opt1_2_0"},  // past the last option to the first
+        {"opt1_1_0", Qt::Key_Down, "opt1_1_1"},   // P shown in kgf
+        {"opt2_3_0", Qt::Key_Up, "opt2_3_2"},     // E typed in Pa
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.chosen);
+        auto& from = Find<QRadioButton>(c.from);
+        from.setFocus();
+        QTest::keyClick(&from, c.key);
+        auto& chosen = Find<QRadioButton>(c.chosen);
+        EXPECT_TRUE(chosen.isChecked());
+        EXPECT_FALSE(from.isChecked());
+        EXPECT_EQ(QApplication::focusWidget(), &chosen);
+    }
+    // The window's own rules heard of the choices: the results come in them.
+    Calculate();
+    EXPECT_EQ(Text(Find<QLabel>("lbl3_2")), "kgf");
+    EXPECT_EQ(Text(Find<QLabel>("lbl3_4")), "N/mm^2");
 }
 
 // The message boxes take Qt's own captions; with Qt's Japanese translation
