@@ -17,17 +17,19 @@
 namespace velmora::startup {
 namespace {
 
-// The plugins Qt tries, in order, as Qt chooses them: the -platform option,
-// else QT_QPA_PLATFORM, else Wayland in a Wayland session and X otherwise.
+// The plugins Qt may try: the -platform option, else QT_QPA_PLATFORM, else
+// Wayland where a compositor is named or the session is a Wayland one, and X.
+// Where Qt's own choice is narrower, a display found here that Qt does not
+// try still ends in the notice, through the guard around Qt's start.
 QStringList PlatformCandidates(const QString& platform) {
     QString names = platform;
     if (names.isEmpty()) {
         names = qEnvironmentVariable("QT_QPA_PLATFORM");
     }
     if (names.isEmpty()) {
-        names = qEnvironmentVariable("XDG_SESSION_TYPE") == QStringLiteral("wayland")
-                    ? QStringLiteral("wayland;xcb")
-                    : QStringLiteral("xcb");
+        const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+                             qEnvironmentVariable("XDG_SESSION_TYPE") == QStringLiteral("wayland");
+        names = wayland ? QStringLiteral("wayland;xcb") : QStringLiteral("xcb");
     }
     QStringList candidates;
     for (const QString& name : names.split(u';', Qt::SkipEmptyParts)) {

@@ -127,6 +127,8 @@ TEST(NoDisplayTest, SaysSoInJapaneseAndEnglishAndEndsWithStatusOne) {
         {"Wayland without a compositor", {QStringLiteral("QT_QPA_PLATFORM=wayland"), runtime}},
         {"a Wayland session without a compositor",
          {QStringLiteral("XDG_SESSION_TYPE=wayland"), runtime}},
+        {"a compositor named that does not answer",
+         {QStringLiteral("WAYLAND_DISPLAY=wayland-9"), runtime}},
         {"a platform plugin that does not exist", {QStringLiteral("QT_QPA_PLATFORM=nowhere")}},
     };
     for (const NoDisplayCase& c : cases) {
