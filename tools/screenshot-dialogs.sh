@@ -11,11 +11,15 @@ preview=$(realpath -m "${build}/tests/dialogs/dialogs_preview")
 [ -x "$preview" ] || { echo "build first: $preview is missing" >&2; exit 1; }
 mkdir -p "$out"
 
-display=:$((50 + RANDOM % 40))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
+# Xvfb picks a display no other server holds and writes its number once it
+# accepts clients.
+scratch=$(mktemp -d)
+mkfifo "$scratch/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+read -r number <"$scratch/display" || { echo "Xvfb did not start" >&2; exit 1; }
+display=:$number
 
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
 shoot() {
