@@ -41,12 +41,14 @@ int main(int argc, char* argv[]) {
             return 2;
         case CommandLine::Request::Window: break;
     }
-    if (!velmora::startup::DisplayReachable(line.platform, line.display)) {
+    velmora::startup::DisplayCheck display(line.platform, line.display);
+    if (!display.Reachable()) {
         velmora::startup::Tell(Notice::NoDisplay);
         return 1;
     }
 
     const auto app = velmora::startup::StartApplication(argc, argv);
+    display.Release();
     if (!velmora::startup::ScreenCanBeDrawn()) {
         velmora::startup::Tell(Notice::TooFewColours);
         return 1;

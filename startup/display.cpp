@@ -38,13 +38,16 @@ QStringList PlatformCandidates(const QString& platform) {
     return candidates;
 }
 
-bool XServerAccepts(const QString& display) {
+// The connection, or null where the server refused it.
+xcb_connection_t* ConnectToXServer(const QString& display) {
     const QByteArray name = display.toLocal8Bit();
     xcb_connection_t* connection =
         xcb_connect(name.isEmpty() ? nullptr : name.constData(), nullptr);
-    const bool accepted = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return accepted;
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        return nullptr;
+    }
+    return connection;
 }
 
 bool WaylandCompositorAnswers() {
@@ -80,21 +83,31 @@ bool WaylandCompositorAnswers() {
 
 }  // namespace
 
-bool DisplayReachable(const QString& platform, const QString& display) {
+DisplayCheck::DisplayCheck(const QString& platform, const QString& display) {
     for (const QString& candidate : PlatformCandidates(platform)) {
         if (candidate == QStringLiteral("xcb")) {
-            if (XServerAccepts(display)) {
-                return true;
-            }
+            connection_ = ConnectToXServer(display);
+            reachable_ = connection_ != nullptr;
         } else if (candidate.startsWith(QStringLiteral("wayland"))) {
-            if (WaylandCompositorAnswers()) {
-                return true;
-            }
+            reachable_ = WaylandCompositorAnswers();
         } else {
-            return true;
+            reachable_ = true;
+        }
+        if (reachable_) {
+            return;
         }
     }
-    return false;
+}
+
+DisplayCheck::~DisplayCheck() {
+    Release();
+}
+
+void DisplayCheck::Release() {
+    if (connection_ != nullptr) {
+        xcb_disconnect(connection_);
+        connection_ = nullptr;
+    }
 }
 
 bool ScreenCanBeDrawn() {
