@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -201,42 +203,82 @@ TEST(ScreenDepthTest, AnEightBitDisplayEndsWithANoticeNotACrash) {
 }
 #endif
 
+// Starts the program on the offscreen platform and reads its stderr until
+// `notice` appears, then half a second longer; returns what it said, and
+// whether it was still running then.
+std::pair<std::string, bool> SayingWhileRunning(const QString& program,
+                                                const QProcessEnvironment& environment,
+                                                const QByteArray& notice) {
+    QProcess run;
+    QProcessEnvironment offscreen = environment;
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    run.setProcessEnvironment(offscreen);
+    run.setReadChannel(QProcess::StandardError);
+    run.start(program, QStringList());
+    QByteArray err;
+    while (!err.contains(notice) && run.waitForReadyRead(20000)) {
+        err += run.readAllStandardError();
+    }
+    // Given a moment to say it a second time, or to end.
+    run.waitForFinished(500);
+    err += run.readAllStandardError();
+    const bool running = run.state() == QProcess::Running;
+    run.kill();
+    run.waitForFinished();
+    return {err.toStdString(), running};
+}
+
+void WriteFile(const QString& path, const QString& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+}
+
 // Where fontconfig knows no font that covers Japanese (here: none at all), the
 // program says once which package to install, and goes on to its window.
-TEST(NoJapaneseFontTest, SaysSoOnceAndGoesOn) {
+TEST(MissingPieceTest, NoJapaneseFontIsReportedOnceAndTheProgramGoesOn) {
     QTemporaryDir fonts;
     ASSERT_TRUE(fonts.isValid());
-    QFile config(fonts.filePath(QStringLiteral("fonts.conf")));
-    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir>"
-                                "<cachedir>%1/cache</cachedir></fontconfig>\n")
-                     .arg(fonts.path())
-                     .toUtf8());
-    config.close();
-
+    const QString config = fonts.filePath(QStringLiteral("fonts.conf"));
+    WriteFile(config, QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir>"
+                                     "<cachedir>%1/cache</cachedir></fontconfig>\n")
+                          .arg(fonts.path()));
     QProcessEnvironment environment = WithoutDisplay();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setReadChannel(QProcess::StandardError);
-    program.start(QStringLiteral(VELMORA_PROGRAM), QStringList());
-    QByteArray err;
-    const QByteArray notice = "install the package fonts-vlgothic";
-    while (!err.contains(notice) && program.waitForReadyRead(20000)) {
-        err += program.readAllStandardError();
-    }
-    // Given a moment to say it a second time, the program is still running.
-    program.waitForFinished(500);
-    err += program.readAllStandardError();
-    EXPECT_EQ(program.state(), QProcess::Running) << err.toStdString();
-    program.kill();
-    program.waitForFinished();
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), config);
+    const auto [err, running] = SayingWhileRunning(QStringLiteral(VELMORA_PROGRAM), environment,
+                                                   "install the package fonts-vlgothic");
+    EXPECT_TRUE(running) << err;
     const std::vector<std::string> expected{
         "velmora: 日本語を表示できるフォントがありません。パッケージ fonts-vlgothic "
         "を入れてください。",
         "velmora: no installed font covers Japanese; install the package fonts-vlgothic."};
-    EXPECT_EQ(OwnLines(err.toStdString()), expected) << err.toStdString();
+    EXPECT_EQ(OwnLines(err), expected) << err;
+}
+
+// Without Qt's Japanese translation the program says which package brings it,
+// once, and goes on with Qt's texts in English. A copy of the program beside
+// a qt.conf that points Qt's translations at an empty folder stands for a
+// system without them.
+TEST(MissingPieceTest, NoQtTranslationIsReportedOnceAndTheProgramGoesOn) {
+    QTemporaryDir place;
+    ASSERT_TRUE(place.isValid());
+    const QString copy = place.filePath(QStringLiteral("velmora"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMORA_PROGRAM), copy));
+    ASSERT_TRUE(QFile::setPermissions(copy, QFile::ReadOwner | QFile::ExeOwner));
+    ASSERT_TRUE(QDir(place.path()).mkdir(QStringLiteral("translations")));
+    WriteFile(place.filePath(QStringLiteral("qt.conf")),
+              QStringLiteral("[Paths]\nPlugins=%1\nTranslations=%2\n")
+                  .arg(QLibraryInfo::path(QLibraryInfo::PluginsPath),
+                       place.filePath(QStringLiteral("translations"))));
+    const auto [err, running] =
+        SayingWhileRunning(copy, WithoutDisplay(), "install the package qt6-translations-l10n");
+    EXPECT_TRUE(running) << err;
+    const std::vector<std::string> expected{
+        "velmora: Qt の日本語訳が見つかりません。パッケージ qt6-translations-l10n "
+        "を入れてください。",
+        "velmora: Qt's Japanese translation is missing; install the package "
+        "qt6-translations-l10n."};
+    EXPECT_EQ(OwnLines(err), expected) << err;
 }
 
 }  // namespace
