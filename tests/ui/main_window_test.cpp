@@ -8,8 +8,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <clocale>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -254,8 +255,11 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    // As the program starts: Qt's own texts in Japanese where it has them.
-    EXPECT_TRUE(velmora::look::SetUpApplication(app)) << "Qt's Japanese translation is missing";
+    // As the program starts: Qt's own texts in Japanese. Without the
+    // translation the tests of those texts fail; this says why.
+    if (!velmora::look::SetUpApplication(app)) {
+        std::fputs("Qt's Japanese translation (qt6-translations-l10n) is missing\n", stderr);
+    }
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
