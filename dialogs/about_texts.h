@@ -35,8 +35,9 @@ struct AboutLabel {
     std::string_view name;
     std::string_view text;
     Twips place;
+    // Its text takes whichever of black or white stands out on the backdrop:
+    // black in the usual scheme, and never the scheme's own text colour.
     Backdrop backdrop;
-    bool blackText;
 };
 
 // In the order they are built.

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QRect>
@@ -11,6 +12,8 @@
 
 #include "dialogs/about_texts.h"
 #include "dialogs/closing_button.h"
+#include "look/application.h"
+#include "look/modal_window.h"
 #include "look/text.h"
 #include "look/twips.h"
 #include "look/window_look.h"
@@ -33,24 +36,40 @@ QColor BackdropColour(Backdrop backdrop, const QPalette& palette) {
     return QColor(Qt::white);
 }
 
-void Paint(QWidget& widget, Backdrop backdrop, bool blackText) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, BackdropColour(backdrop, palette));
-    if (blackText) {
-        palette.setColor(QPalette::WindowText, QColor(Qt::black));
-    }
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
+// A label's background is fixed by its row, whatever the colour scheme; its text
+// takes the colour that stands out on it (black in the usual scheme), never the
+// scheme's own text colour, which a dark scheme makes white.
+void Paint(QLabel& label, Backdrop backdrop) {
+    QPalette palette = label.palette();
+    const QColor background = BackdropColour(backdrop, palette);
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, look::TextColourOn(background));
+    label.setPalette(palette);
+    label.setAutoFillBackground(true);
 }
+
+// The window paints its own background instead of taking a palette of its own.
+// A palette set on a window is a new palette at every opening, and the buttons
+// inherit it; Qt's styles keep their drawn button faces in the pixmap cache by
+// palette, so each opening would add another set of faces until the cache was
+// full (about 10 MiB, or 18 KiB an opening).
+class AboutWindow final : public look::ModalWindow {
+  public:
+    explicit AboutWindow(QWidget* parent) : ModalWindow(parent) {}
+
+  protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter(this).fillRect(rect(), BackdropColour(Backdrop::kTitleBarText, palette()));
+    }
+};
 
 }  // namespace
 
 void RunAboutWindow(QWidget* parent) {
-    QDialog window(parent);
+    AboutWindow window(parent);
     window.setObjectName(look::Utf8(kAboutWindowName));
     window.setWindowTitle(look::Utf8(kAboutCaption));
     look::SetUpFixedWindow(window, QSize(kAboutWidthTwips, kAboutHeightTwips));
-    Paint(window, Backdrop::kTitleBarText, false);
 
     auto* icon = new QLabel(&window);
     icon->setObjectName(QStringLiteral("picIcon"));
@@ -64,13 +83,15 @@ void RunAboutWindow(QWidget* parent) {
         label->setObjectName(look::Utf8(row.name));
         label->setGeometry(look::RectFromTwips(row.place));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        Paint(*label, row.backdrop, row.blackText);
+        Paint(*label, row.backdrop);
     }
 
     // Enter presses the default button and Escape rejects a plain dialog, so
-    // both close the window just as a click on OK does.
-    QPushButton* ok = AddClosingButton(window, u"cmdOK", look::Utf8(kAboutOkCaption),
-                                       look::RectFromTwips(kAboutOkPlace), true);
+    // both close the window just as a click on OK does. Qt's translation gives
+    // the button its caption, as it does every standard button.
+    QPushButton* ok =
+        AddClosingButton(window, u"cmdOK", look::StandardButtonText(QDialogButtonBox::Ok),
+                         look::RectFromTwips(kAboutOkPlace), true);
     ok->setAccessibleDescription(look::Utf8(kAboutOkDescription));
     ok->setFocus();
     window.exec();

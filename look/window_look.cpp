@@ -1,6 +1,7 @@
 #include "look/window_look.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QByteArray>
 #include <QFont>
@@ -17,36 +18,65 @@
 
 namespace velmora::look {
 
+namespace {
+
+// Families in order of preference. After the designed font's own names, VL
+// Gothic: monospaced with the same half- and full-width cells, and at 12
+// pixels it still draws the three stems of an "m", so "mm" and "N/mm^2" can be
+// read at the usual density. IPAGothic has the same cells but blurs each
+// half-width "m" into one grey block at that size; it stays as the fallback.
+QStringList PreferredFamilies() {
+    return {QStringLiteral("ＭＳ ゴシック"),
+            QStringLiteral("MS Gothic"),
+            QStringLiteral("VL Gothic"),
+            QStringLiteral("VL ゴシック"),
+            QStringLiteral("IPAGothic"),
+            QStringLiteral("IPAゴシック"),
+            QStringLiteral("Noto Sans Mono CJK JP"),
+            QStringLiteral("TakaoGothic")};
+}
+
+// The first preferred family that is installed, or an empty string. The list
+// of installed families comes from the font database that start-up loads anyway.
+const QString& InstalledPreferredFamily() {
+    static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
+        const QStringList preferred = PreferredFamilies();
+        const auto found = std::ranges::find_if(
+            preferred, [&installed](const QString& name) { return installed.contains(name); });
+        return found != preferred.end() ? *found : QString();
+    }();
+    return family;
+}
+
+}  // namespace
+
 const QFont& WindowFont() {
     static const QFont font = [] {
-        // Families in order of preference. The font gets the first one that is
-        // installed, alone: every missing family named in a font costs a
-        // fontconfig substitute search before the first text can be measured
-        // (about a sixth of the start-up work), while the list of installed
-        // families comes from the font database that start-up loads anyway.
-        // With none of them installed the whole list stays, and Qt falls back
-        // glyph by glyph to whatever font covers Japanese, so no label shows boxes.
-        const QStringList preferred{QStringLiteral("ＭＳ ゴシック"),
-                                    QStringLiteral("MS Gothic"),
-                                    QStringLiteral("IPAGothic"),
-                                    QStringLiteral("IPAゴシック"),
-                                    QStringLiteral("Noto Sans Mono CJK JP"),
-                                    QStringLiteral("VL Gothic"),
-                                    QStringLiteral("TakaoGothic")};
-        const QStringList installed = QFontDatabase::families();
-        const auto found = std::ranges::find_if(
-            preferred, [&installed](const QString& family) { return installed.contains(family); });
+        // The font gets the first preferred family that is installed, alone:
+        // every missing family named in a font costs a fontconfig substitute
+        // search before the first text can be measured (about a sixth of the
+        // start-up work). With none of them installed the whole list stays, and
+        // Qt falls back glyph by glyph to whatever font covers Japanese, so no
+        // label shows boxes.
         QFont f;
-        if (found != preferred.end()) {
-            f.setFamily(*found);
+        if (!InstalledPreferredFamily().isEmpty()) {
+            f.setFamily(InstalledPreferredFamily());
         } else {
-            f.setFamilies(preferred);
+            f.setFamilies(PreferredFamilies());
         }
         f.setPointSize(9);
         f.setStyleHint(QFont::TypeWriter);
         return f;
     }();
     return font;
+}
+
+bool JapaneseFontInstalled() {
+    // Every preferred family covers Japanese; only without them is the whole
+    // database searched.
+    return !InstalledPreferredFamily().isEmpty() ||
+           !QFontDatabase::families(QFontDatabase::Japanese).isEmpty();
 }
 
 const QIcon& ProgramIcon() {
@@ -80,6 +110,8 @@ void SetUpFixedWindow(QWidget& window, QSize clientTwips, WindowKind kind) {
     window.setFixedSize(SizeFromTwips(clientTwips.width(), clientTwips.height()));
     window.setFont(WindowFont());
     window.setWindowIcon(ProgramIcon());
+    // Mirrored, a row would read "N/mm^2 ◉ kgf/mm^2" as if the other unit were chosen.
+    window.setLayoutDirection(Qt::LeftToRight);
 }
 
 QColor ButtonFaceColour(const QPalette& palette) {
@@ -88,6 +120,31 @@ QColor ButtonFaceColour(const QPalette& palette) {
 
 QColor FieldColour(const QPalette& palette) {
     return palette.color(QPalette::Base);
+}
+
+namespace {
+
+double RelativeLuminance(const QColor& colour) {
+    const auto linear = [](float channel) {
+        const double c = channel;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+}  // namespace
+
+double ContrastRatio(const QColor& first, const QColor& second) {
+    const double a = RelativeLuminance(first);
+    const double b = RelativeLuminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor TextColourOn(const QColor& background) {
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
 }
 
 }  // namespace velmora::look

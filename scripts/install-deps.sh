@@ -7,9 +7,9 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libqt6svg6
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-vlgothic fonts-ipafont-gothic
+    fonts-vlgothic fonts-ipafont-gothic qt6-translations-l10n
     locales
-    xvfb xdotool x11-utils imagemagick libx11-dev
+    xvfb xdotool x11-utils imagemagick libx11-dev libxcb1-dev
     clang libclang-rt-14-dev valgrind
     desktop-file-utils appstream dpkg-dev file
     # The Debian package's checks: manual pages, lintian, hardening-check.
@@ -22,7 +22,7 @@ packages=(
 commands=(node:nodejs npm:npm)
 # The test command also builds with sanitizers and fuzzes; a plain run does not need those.
 if [[ "${1:-}" == "--runtime-only" ]]; then
-    packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6 fonts-vlgothic fonts-ipafont-gothic)
+    packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev qt6-svg-dev libqt6svg6 fonts-vlgothic fonts-ipafont-gothic qt6-translations-l10n)
     commands=()
 fi
 # The page alone: Emscripten and the Node that runs it.

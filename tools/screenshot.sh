@@ -3,7 +3,7 @@
 # Dm = 50, h = 6, N = 10, δ = 5, E = 200000 N/mm^2 typed by real key presses,
 # then Enter. Usage: tools/screenshot.sh PATH/TO/velmora OUTPUT.png
 # QT_SCALE_FACTOR=2 in the environment shows it as on a high-density screen.
-# Needs Xvfb, xdotool, xdpyinfo (x11-utils) and import (imagemagick).
+# Needs Xvfb, xdotool and import (imagemagick).
 set -eu
 
 if [ $# -ne 2 ]; then
@@ -13,35 +13,33 @@ fi
 program=$1
 output=$2
 
-# A display that no other server holds.
-display=90
-while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
-    display=$((display + 1))
-done
-export DISPLAY=":${display}"
-
 xvfb_pid=
 program_pid=
+scratch=$(mktemp -d)
 cleanup() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
+    rm -rf "$scratch"
 }
 trap cleanup EXIT INT TERM
 
+# A display that no other server holds: Xvfb picks a free one itself and writes
+# its number once it accepts clients, so two scripts started together cannot
+# end up on one display and photograph each other's windows.
 # Room for the window at twice its size and more; only the window is photographed.
-Xvfb "$DISPLAY" -screen 0 2560x2048x24 -nolisten tcp >/dev/null 2>&1 &
+mkfifo "$scratch/display"
+Xvfb -displayfd 3 -screen 0 2560x2048x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
 xvfb_pid=$!
-tries=0
-until xdpyinfo >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    [ "$tries" -gt 50 ] && { echo "Xvfb did not start" >&2; exit 1; }
-    sleep 0.1
-done
+if ! read -r display <"$scratch/display"; then
+    echo "Xvfb did not start" >&2
+    exit 1
+fi
+export DISPLAY=":${display}"
 
 QT_QPA_PLATFORM=xcb "$program" &
 program_pid=$!
-window=$(xdotool search --sync --onlyvisible --name "Velmora")
+window=$(xdotool search --sync --onlyvisible --pid "$program_pid" --name "Velmora")
 sleep 1
 # No window manager runs here: give the window the keyboard directly.
 xdotool windowfocus --sync "$window"

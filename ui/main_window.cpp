@@ -197,12 +197,17 @@ class RefreshFirst : public Messages {
     std::function<void()> refresh_;
 };
 
-void SetBackground(QLineEdit& box, BoxBackground background, const QColor& face,
-                   const QColor& field) {
-    const QColor& wanted = background == BoxBackground::ButtonFace ? face : field;
+// A box's background is fixed by the program, so its text colour is fixed with
+// it, to the one the colour scheme pairs with that background: left to the
+// scheme, a dark scheme's light text would land on a box set light before.
+void SetBackground(QLineEdit& box, BoxBackground background, const QPalette& scheme) {
+    const bool face = background == BoxBackground::ButtonFace;
+    const QColor base = face ? look::ButtonFaceColour(scheme) : look::FieldColour(scheme);
+    const QColor text = scheme.color(face ? QPalette::ButtonText : QPalette::Text);
     QPalette palette = box.palette();
-    if (palette.color(QPalette::Base) != wanted) {
-        palette.setColor(QPalette::Base, wanted);
+    if (palette.color(QPalette::Base) != base || palette.color(QPalette::Text) != text) {
+        palette.setColor(QPalette::Base, base);
+        palette.setColor(QPalette::Text, text);
         box.setPalette(palette);
     }
 }
@@ -267,6 +272,15 @@ MainWindow::MainWindow(std::unique_ptr<Messages> messages, QWidget* parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::changeEvent(QEvent* event) {
+    // The colour scheme changed while the window is open: the boxes' fixed
+    // colours follow it (once the boxes exist).
+    if (event->type() == QEvent::PaletteChange && commandButtons_.back() != nullptr) {
+        Refresh();
+    }
+    QMainWindow::changeEvent(event);
+}
 
 void MainWindow::BuildControls(QWidget& client) {
     auto* line = Place<QFrame>(client, QStringLiteral("Line1"), layout::kLine1);
@@ -492,8 +506,6 @@ void MainWindow::Run(Command command) {
 
 void MainWindow::Refresh() {
     const WindowState& state = model_->State();
-    const QColor face = look::ButtonFaceColour(palette());
-    const QColor field = look::FieldColour(palette());
     for (std::size_t i = 0; i < inputBoxes_.size(); ++i) {
         const QSignalBlocker blockBox(checkBoxes_[i]);
         checkBoxes_[i]->setChecked(state.ticked[i]);
@@ -501,7 +513,7 @@ void MainWindow::Refresh() {
         const QSignalBlocker blockInput(box);
         SetTextIfChanged(box, state.inputs[i].text);
         box.setEnabled(state.inputs[i].enabled);
-        SetBackground(box, state.inputs[i].background, face, field);
+        SetBackground(box, state.inputs[i].background, palette());
         unitLabels_[i]->setVisible(state.unitLabelVisible[i]);
     }
     for (const auto& [groups, items] : {std::pair{&state.outputUnits, &outputItems_},
@@ -531,7 +543,7 @@ void MainWindow::Refresh() {
             FitTextToBox(box, font());
         }
         box.setEnabled(model.enabled);
-        SetBackground(box, model.background, face, field);
+        SetBackground(box, model.background, palette());
         box.setVisible(model.visible);
         // The description follows the item and unit beside the box, so a reader
         // hears what the number is of.

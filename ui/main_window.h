@@ -39,6 +39,9 @@ class MainWindow : public QMainWindow {
 
     void Run(Command command);
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     void BuildControls(QWidget& client);
     void BuildSelectionPanel(QGroupBox& frame);

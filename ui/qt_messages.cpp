@@ -1,10 +1,7 @@
 #include "ui/qt_messages.h"
 
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QString>
-
-#include <utility>
 
 #include "look/text.h"
 #include "look/window_look.h"
@@ -21,14 +18,8 @@ int Show(QWidget* parent, const window::MessageText& message, QMessageBox::Stand
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(QMessageBox::Information, look::Utf8(message.title), lines, buttons, parent);
     box.setTextFormat(Qt::PlainText);
+    // Qt's Japanese translation names the buttons はい(&Y), いいえ(&N) and OK.
     box.setDefaultButton(defaultButton);
-    for (const auto& [button, caption] : {std::pair{QMessageBox::Ok, window::kOkCaption},
-                                          std::pair{QMessageBox::Yes, window::kYesCaption},
-                                          std::pair{QMessageBox::No, window::kNoCaption}}) {
-        if (QAbstractButton* shown = box.button(button)) {
-            shown->setText(look::Utf8(caption));
-        }
-    }
     box.setFont(look::WindowFont());
     return box.exec();
 }

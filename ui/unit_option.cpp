@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -62,6 +64,32 @@ QAccessibleInterface* DescribeUnitOption(const QString& className, QObject* obje
 
 UnitOption::UnitOption(QWidget* parent) : QRadioButton(parent) {
     setAutoExclusive(false);
+}
+
+void UnitOption::keyPressEvent(QKeyEvent* event) {
+    int step = 0;
+    switch (event->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Down: step = 1; break;
+        case Qt::Key_Left:
+        case Qt::Key_Up: step = -1; break;
+        default: QRadioButton::keyPressEvent(event); return;
+    }
+    // The options of a group are the frame's own, in the order they were made:
+    // item 0, 1, 2.
+    const QList<UnitOption*> group =
+        parentWidget()->findChildren<UnitOption*>(Qt::FindDirectChildrenOnly);
+    const auto count = group.size();
+    const auto self = group.indexOf(this);
+    for (qsizetype i = 1; i <= count; ++i) {
+        UnitOption* next = group[((self + step * i) % count + count) % count];
+        if (next->isEnabled()) {
+            next->setFocus(Qt::TabFocusReason);
+            next->click();
+            break;
+        }
+    }
+    event->accept();
 }
 
 void InstallUnitOptionAccessibility() {

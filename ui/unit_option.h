@@ -13,6 +13,12 @@ class UnitOption : public QRadioButton {
 
   public:
     explicit UnitOption(QWidget* parent = nullptr);
+
+  protected:
+    // The arrow keys choose the next or previous enabled option of the group,
+    // round the end, by clicking it: the window hears of the choice exactly as
+    // of a click. Without this a non-exclusive button only moves the focus.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Lets screen readers see unit options as option buttons. Cheap and idempotent:

@@ -185,7 +185,7 @@ var VelmoraView = (() => {
 
     function aboutTemplate(doc, about, texts) {
         const labels = about.labels.map((label) =>
-            make(doc, "div", { id: label.name, class: `about-label ${label.backdrop}${label.blackText ? " black" : ""}`, "data-place": label.name }, label.text),
+            make(doc, "div", { id: label.name, class: `about-label ${label.backdrop}`, "data-place": label.name }, label.text),
         );
         const window = make(
             doc,

@@ -293,8 +293,7 @@ void WriteAboutWindow(JsonWriter& json) {
         json.BeginObject()
             .Field("name", label.name)
             .Field("text", label.text)
-            .Field("backdrop", BackdropName(label.backdrop))
-            .Field("blackText", label.blackText);
+            .Field("backdrop", BackdropName(label.backdrop));
         WritePlace(json, label.place);
         json.EndObject();
     }

@@ -1,5 +1,5 @@
-// What a screen reader finds in the help and About windows: the help text box
-// named after its window, every button described, the icon named.
+// What a screen reader finds in the help and About windows: modal dialogs, the
+// help text box named after its window, every button described, the icon named.
 
 #include <gtest/gtest.h>
 
@@ -58,6 +58,11 @@ TEST(DialogsAccessibilityTest, EveryControlIsNamedAndTheTextBoxAfterItsWindow) {
         const bool opened = testing::WhileOpen(c.show, &owner, [&](QDialog& window) {
             const std::vector<AccessibleElement> elements =
                 velmora::testing::AccessibleTree(window);
+            // The window itself comes first: a reader must hear that it is a
+            // dialog and that the main window waits for it.
+            ASSERT_FALSE(elements.empty());
+            EXPECT_EQ(elements.front().role, QAccessible::Dialog);
+            EXPECT_TRUE(elements.front().modal);
             int interactive = 0;
             for (const AccessibleElement& element : elements) {
                 SCOPED_TRACE(::testing::PrintToString(element));

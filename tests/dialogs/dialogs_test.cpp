@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QClipboard>
 #include <QColor>
 #include <QDialog>
 #include <QFile>
@@ -7,13 +9,17 @@
 #include <QImage>
 #include <QLabel>
 #include <QList>
+#include <QMenu>
 #include <QPalette>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -31,6 +37,8 @@
 #include "look/window_look.h"
 #include "tests/dialogs/open_window.h"
 #include "tests/support/case_table.h"
+#include "tests/support/context_menu.h"
+#include "tests/support/contrast.h"
 
 namespace velmora::dialogs {
 namespace {
@@ -145,6 +153,43 @@ TEST_F(DialogsTest, HelpWindowShowsItsTextFromTheFirstLine) {
     }
 }
 
+// The legend under the formulas is drawn with blanks: the second colon of
+// each of these lines stands in the same column, as in the designed font,
+// whatever cells the window font gives Greek letters.
+TEST_F(DialogsTest, FormulaLegendLinesUp) {
+    WhileOpen(ShowFormulaHelp, &owner_, [&](QDialog& window) {
+        auto* text = window.findChild<QTextEdit*>(QStringLiteral("Text1"));
+        ASSERT_NE(text, nullptr);
+        std::vector<int> columns;
+        for (const int line : {19, 20, 21}) {
+            const QTextBlock block = text->document()->findBlockByNumber(line - 1);
+            QTextCursor colon(block);
+            colon.setPosition(block.position() + static_cast<int>(block.text().lastIndexOf(u':')));
+            columns.push_back(text->cursorRect(colon).left());
+        }
+        EXPECT_EQ(columns[0], columns[1]) << "σ : 応力 against δ : たわみ";
+        EXPECT_EQ(columns[1], columns[2]) << "δ : たわみ against h  : 山高さ";
+    });
+}
+
+TEST_F(DialogsTest, HelpTextEditingMenuIsJapaneseInTheWindowFont) {
+    WhileOpen(ShowSelectionHelp, &owner_, [&](QDialog& window) {
+        auto* text = window.findChild<QTextEdit*>(QStringLiteral("Text1"));
+        ASSERT_NE(text, nullptr);
+        const bool opened =
+            velmora::testing::WhileContextMenuOpen(*text->viewport(), [](QMenu& menu) {
+                QStringList captions;
+                for (const QAction* action : menu.actions()) {
+                    captions << action->text().section(u'\t', 0, 0);
+                }
+                EXPECT_TRUE(captions.contains(QStringLiteral("貼り付け(&P)")))
+                    << captions.join(u' ').toStdString();
+                EXPECT_EQ(menu.font(), look::WindowFont());
+            });
+        EXPECT_TRUE(opened);
+    });
+}
+
 TEST_F(DialogsTest, EditedHelpTextIsGoneWhenTheWindowOpensAgain) {
     QString original;
     QPointer<QDialog> first;
@@ -171,13 +216,15 @@ TEST_F(DialogsTest, EditedHelpTextIsGoneWhenTheWindowOpensAgain) {
 }
 
 // Each way the user may try to leave a window, and whether it closes it.
-enum class Gesture { kEscape, kEnter, kClickButton, kTitleBarClose };
+enum class Gesture { kEscape, kEnter, kEnterOnButton, kClickButton, kTitleBarClose };
 
 TEST_F(DialogsTest, OnlyTheAboutWindowClosesOnEscapeAndEnter) {
-    const std::map<std::string, Gesture> gestures{{"Escape", Gesture::kEscape},
-                                                  {"Enter", Gesture::kEnter},
-                                                  {"close button", Gesture::kClickButton},
-                                                  {"title bar", Gesture::kTitleBarClose}};
+    const std::map<std::string, Gesture> gestures{
+        {"Escape", Gesture::kEscape},
+        {"Enter", Gesture::kEnter},
+        {"Enter on the close button", Gesture::kEnterOnButton},
+        {"close button", Gesture::kClickButton},
+        {"title bar", Gesture::kTitleBarClose}};
     for (const CaseRow& c : ReadCaseTable("window_closing.tsv", 3)) {
         SCOPED_TRACE(c[0] + ": " + c[1]);
         const Gesture gesture = gestures.at(c[1]);
@@ -189,6 +236,12 @@ TEST_F(DialogsTest, OnlyTheAboutWindowClosesOnEscapeAndEnter) {
             switch (gesture) {
                 case Gesture::kEscape: QTest::keyClick(focus, Qt::Key_Escape); break;
                 case Gesture::kEnter: QTest::keyClick(focus, Qt::Key_Return); break;
+                case Gesture::kEnterOnButton: {
+                    auto* pushButton = window.findChild<QPushButton*>(button);
+                    pushButton->setFocus();
+                    QTest::keyClick(pushButton, Qt::Key_Enter);
+                    break;
+                }
                 case Gesture::kClickButton:
                     QTest::mouseClick(window.findChild<QPushButton*>(button), Qt::LeftButton);
                     break;
@@ -213,6 +266,64 @@ TEST_F(DialogsTest, EnterInAHelpTextStartsANewLine) {
         EXPECT_EQ(LineOf(*text, 2), QString());
         EXPECT_EQ(LineOf(*text, 3), QStringLiteral("elmora."));
         EXPECT_TRUE(window.isVisible());
+    });
+}
+
+// What the window does as it opens is its design: undoing right after opening
+// changes nothing, and the formula text, which has no scroll bar, still shows
+// down to its last line.
+TEST_F(DialogsTest, OpeningIsNotAnEditThatCanBeUndone) {
+    WhileOpen(ShowFormulaHelp, &owner_, [&](QDialog& window) {
+        auto* text = window.findChild<QTextEdit*>(QStringLiteral("Text1"));
+        ASSERT_NE(text, nullptr);
+        const QString original = text->toPlainText();
+        QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(text->toPlainText(), original);
+        QTextCursor lastLine(text->document()->findBlockByNumber(26));
+        EXPECT_LE(text->cursorRect(lastLine).bottom(), text->viewport()->height());
+        // A real edit can still be undone.
+        QTest::keyClicks(text, QStringLiteral("x"));
+        QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(text->toPlainText(), original);
+    });
+}
+
+// Alt with a letter is an access key: it types nothing, with or without Shift.
+TEST_F(DialogsTest, KeysPressedWithAltTypeNothing) {
+    WhileOpen(ShowInputHelp, &owner_, [&](QDialog& window) {
+        auto* text = window.findChild<QTextEdit*>(QStringLiteral("Text1"));
+        ASSERT_NE(text, nullptr);
+        const QString original = text->toPlainText();
+        QTest::keyClick(text, Qt::Key_H, Qt::AltModifier);
+        QTest::keyClick(text, Qt::Key_I, Qt::AltModifier | Qt::ShiftModifier);
+        QTest::keyClick(text, Qt::Key_1, Qt::AltModifier);
+        EXPECT_EQ(text->toPlainText(), original);
+        QTest::keyClicks(text, QStringLiteral("h"));
+        EXPECT_EQ(text->toPlainText(), QStringLiteral("h") + original) << "plain keys still type";
+    });
+}
+
+// A paste is taken while the text stays within 64 Ki characters, counting out
+// what it replaces, and refused whole beyond that.
+TEST_F(DialogsTest, HelpTextTakesNoPasteBeyondItsBound) {
+    constexpr qsizetype kBound = 64 * 1024;
+    WhileOpen(ShowSelectionHelp, &owner_, [&](QDialog& window) {
+        auto* text = window.findChild<QTextEdit*>(QStringLiteral("Text1"));
+        ASSERT_NE(text, nullptr);
+        const QString original = text->toPlainText();
+        const qsizetype room = kBound - original.size();
+        QApplication::clipboard()->setText(QString(room + 1, u'x'));
+        text->paste();
+        EXPECT_EQ(text->toPlainText(), original) << "one character too many";
+
+        QApplication::clipboard()->setText(QString(room, u'x'));
+        text->paste();
+        EXPECT_EQ(text->toPlainText().size(), kBound) << "exactly up to the bound";
+
+        text->selectAll();
+        QApplication::clipboard()->setText(QString(kBound, u'y'));
+        text->paste();
+        EXPECT_EQ(text->toPlainText(), QString(kBound, u'y')) << "replacing the whole text";
     });
 }
 
@@ -281,7 +392,8 @@ TEST_F(DialogsTest, AboutWindowShowsNameVersionAndContactLines) {
             auto* widget = window.findChild<QWidget*>(QLatin1String(name));
             return widget == nullptr ? QColor() : widget->palette().color(QPalette::Window);
         };
-        EXPECT_EQ(window.palette().color(QPalette::Window), system.color(QPalette::BrightText));
+        // The window draws its background itself, in the corner as everywhere.
+        EXPECT_EQ(window.grab().toImage().pixelColor(2, 2), system.color(QPalette::BrightText));
         EXPECT_EQ(background("lblTitle"), system.color(QPalette::BrightText));
         EXPECT_EQ(background("lblVersion"), system.color(QPalette::BrightText));
         EXPECT_EQ(background("Label1"), system.color(QPalette::HighlightedText));
@@ -304,6 +416,49 @@ TEST_F(DialogsTest, AboutWindowShowsNameVersionAndContactLines) {
         EXPECT_EQ(ok->geometry(), look::RectFromTwips({4440, 2040, 1380, 345}));
     });
     EXPECT_TRUE(opened);
+}
+
+// Opening a window again leaves nothing lasting behind. What Qt's styles draw
+// is kept in the pixmap cache under the palette it was drawn with; a window
+// that gave its buttons a fresh palette at every opening would add faces to
+// the cache each time until, full, it pushed out what was there before. A
+// small cache and a marker pixmap show that: the marker must survive.
+TEST_F(DialogsTest, RepeatedOpeningAddsNothingToQtsPixmapCache) {
+    const int usualLimit = QPixmapCache::cacheLimit();
+    QPixmapCache::setCacheLimit(512);  // KiB
+    for (const ShowFn show : {ShowFormulaHelp, ShowSelectionHelp, ShowInputHelp, ShowAbout}) {
+        const auto openAndPaint = [&] {
+            WhileOpen(show, &owner_, [](QDialog& window) {
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+                window.repaint();
+            });
+        };
+        openAndPaint();
+        QPixmap marker(64, 64);
+        marker.fill(Qt::red);
+        const QPixmapCache::Key key = QPixmapCache::insert(marker);
+        for (int i = 0; i < 150; ++i) {
+            openAndPaint();
+        }
+        QPixmap found;
+        EXPECT_TRUE(QPixmapCache::find(key, &found)) << "cache filled by repeated openings";
+        QPixmapCache::remove(key);
+    }
+    QPixmapCache::setCacheLimit(usualLimit);
+}
+
+// Under a dark scheme the About window keeps its light backgrounds, and its
+// labels must not take the scheme's light text; no text in any of the windows
+// may be hard to read against what it is drawn on.
+TEST_F(DialogsTest, TextStaysReadableUnderADarkScheme) {
+    const velmora::testing::SchemeForTheApplication dark(velmora::testing::DarkScheme());
+    for (const ShowFn show : {ShowFormulaHelp, ShowSelectionHelp, ShowInputHelp, ShowAbout}) {
+        const bool opened = WhileOpen(show, &owner_, [](QDialog& window) {
+            SCOPED_TRACE(window.objectName().toStdString());
+            velmora::testing::ExpectReadableText(window);
+        });
+        EXPECT_TRUE(opened);
+    }
 }
 
 // The icon carries ready pixels for the small sizes of title bars and the

@@ -1,5 +1,6 @@
 // Opens one window over an empty stand-in for the main window, so that it can be
-// looked at or photographed: dialogs_preview frm2|frm3|frm4|frm5|icon
+// looked at or photographed: dialogs_preview [--dark] frm1|frm2|frm3|frm4|frm5|icon
+// frm1 is the main window itself; --dark shows it under a dark colour scheme.
 // "icon" writes the program icon at 16, 32 and 256 pixels as PNG files instead.
 
 #include <QApplication>
@@ -12,12 +13,25 @@
 #include <cstdio>
 
 #include "dialogs/dialogs.h"
+#include "look/application.h"
 #include "look/window_look.h"
+#include "tests/support/dark_scheme.h"
+#include "ui/main_window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const QStringList args = QApplication::arguments();
+    (void)velmora::look::SetUpApplication(app);
+    QStringList args = QApplication::arguments();
+    if (args.value(1) == QStringLiteral("--dark")) {
+        QApplication::setPalette(velmora::testing::DarkScheme());
+        args.removeAt(1);
+    }
     const QString which = args.value(1);
+    if (which == QStringLiteral("frm1")) {
+        velmora::ui::MainWindow window;
+        window.show();
+        return QApplication::exec();
+    }
     if (which == QStringLiteral("icon")) {
         for (const int size : {16, 32, 256}) {
             velmora::look::ProgramIcon()
@@ -44,6 +58,6 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
-    std::fprintf(stderr, "usage: dialogs_preview frm2|frm3|frm4|frm5|icon\n");
+    std::fprintf(stderr, "usage: dialogs_preview [--dark] frm1|frm2|frm3|frm4|frm5|icon\n");
     return 2;
 }

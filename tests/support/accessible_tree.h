@@ -20,13 +20,14 @@ struct AccessibleElement {
     QString name;
     QString description;
     bool invisible;
+    bool modal;
 };
 
 inline void CollectAccessible(QAccessibleInterface& element, std::vector<AccessibleElement>& out) {
     const QObject* control = element.object();
     out.push_back({control != nullptr ? control->objectName() : QString(), element.role(),
                    element.text(QAccessible::Name), element.text(QAccessible::Description),
-                   element.state().invisible != 0U});
+                   element.state().invisible != 0U, element.state().modal != 0U});
     for (int i = 0; i < element.childCount(); ++i) {
         if (QAccessibleInterface* child = element.child(i)) {
             CollectAccessible(*child, out);

@@ -19,10 +19,12 @@
 #include <QTimer>
 
 #include <clocale>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "look/application.h"
 #include "look/window_look.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/main_window.h"
@@ -252,6 +254,11 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    // As the program starts: Qt's own texts in Japanese. Without the
+    // translation the tests of those texts fail; this says why.
+    if (!velmora::look::SetUpApplication(app)) {
+        std::fputs("Qt's Japanese translation (qt6-translations-l10n) is missing\n", stderr);
+    }
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

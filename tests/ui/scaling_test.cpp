@@ -5,15 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 
-#include "tests/ui/window_fixture.h"
 #include "look/twips.h"
+#include "tests/ui/window_fixture.h"
 #include "window/window_layout.h"
 
 namespace velmora::testing {
@@ -56,6 +61,55 @@ TEST_F(ScalingTest, DrawsWithEveryDevicePixelOfTheScreen) {
     const QPixmap picture = window->grab();
     EXPECT_DOUBLE_EQ(picture.devicePixelRatio(), expected);
     EXPECT_EQ(picture.size(), window->size() * expected);
+}
+
+// How many runs of ink a stretch of one pixel row holds: pixels darker than
+// half-way between the paper and the darkest ink of the picture.
+int InkRuns(const QImage& image, int y, int fromX, int toX, int threshold) {
+    int runs = 0;
+    bool inInk = false;
+    for (int x = fromX; x < toX; ++x) {
+        const bool ink = qGray(image.pixel(x, y)) < threshold;
+        runs += ink && !inInk ? 1 : 0;
+        inInk = ink;
+    }
+    return runs;
+}
+
+// The unit "mm" as the window draws it beside the pitch box. A font that blurs
+// a half-width "m" into one grey block at the window's size makes "mm",
+// "N/mm^2" and the result units unreadable; each "m" must keep its three stems
+// apart in at least one pixel row. Adjacent "m"s may touch, so the stems are
+// counted in each letter's own cell.
+TEST_F(ScalingTest, EveryMOfAUnitShowsItsThreeStems) {
+    auto& label = Find<QLabel>("lbl2_13");
+    ASSERT_EQ(label.text(), QStringLiteral("mm"));
+    const QImage image = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = image.devicePixelRatio();
+    int darkest = 255;
+    int firstInkX = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            darkest = std::min(darkest, grey);
+            if (grey < 128) {
+                firstInkX = std::min(firstInkX, x);
+            }
+        }
+    }
+    ASSERT_LT(darkest, 128) << "no ink in the label";
+    const int threshold = (darkest + qGray(image.pixel(image.width() - 1, 0))) / 2;
+    const qreal cell = QFontMetricsF(label.font()).horizontalAdvance(u'm') * ratio;
+    const auto cellStart = [&](int letter) {
+        return firstInkX + static_cast<int>(std::lround(letter * cell));
+    };
+    bool legible = false;
+    for (int y = 0; y < image.height() && !legible; ++y) {
+        legible = InkRuns(image, y, cellStart(0), cellStart(1), threshold) == 3 &&
+                  InkRuns(image, y, cellStart(1), cellStart(2), threshold) == 3;
+    }
+    EXPECT_TRUE(legible) << "font " << label.fontInfo().family().toStdString() << " at "
+                         << label.fontInfo().pixelSize() << " px, scale " << ratio;
 }
 
 }  // namespace

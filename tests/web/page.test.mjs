@@ -392,6 +392,10 @@ describe("the help and About windows", () => {
                 await velmora.menu(...open[window]);
                 assert.equal(await velmora.openWindow(), window);
                 if (gesture === "Escape" || gesture === "Enter") await velmora.press(gesture);
+                else if (gesture === "Enter on the close button") {
+                    await velmora.page.focus(window === "frm5" ? "#cmdOK" : "#cmd1");
+                    await velmora.press("Enter");
+                }
                 else if (gesture === "close button") await velmora.click(window === "frm5" ? "cmdOK" : "cmd1");
                 else await velmora.page.click("dialog[open] .titlebar .close");
                 assert.equal(await velmora.openWindow(), closes === "yes" ? null : window, `${window}: ${gesture}`);
