@@ -21,12 +21,12 @@
 #include <string>
 
 #include "core/quantity.h"
+#include "look/window_look.h"
 #include "tests/support/answering_messages.h"
 #include "tests/support/window_invariants.h"
+#include "ui/main_window.h"
 #include "window/control_model.h"
 #include "window/input_filter.h"
-#include "look/window_look.h"
-#include "ui/main_window.h"
 #include "window/window_model.h"
 
 namespace velmora::testing {
@@ -90,7 +90,8 @@ class WindowMirrorTest : public ::testing::Test {
                 continue;
             }
             for (const bool output : {true, false}) {
-                const window::OptionGroup& group = output ? state.OutputUnits(q) : state.InputUnits(q);
+                const window::OptionGroup& group =
+                    output ? state.OutputUnits(q) : state.InputUnits(q);
                 for (int item = 0; item < group.Count(); ++item) {
                     const QRadioButton& button = UnitItem(output, q, item);
                     if (button.isChecked() != group.Item(item).chosen ||
@@ -140,7 +141,7 @@ class WindowMirrorTest : public ::testing::Test {
                 const Quantity unitQ = window::QuantityOfUnitGroup(pick(window::kUnitGroupCount));
                 const bool output = pick(2) == 0;
                 const window::OptionGroup& group = output ? reference.State().OutputUnits(unitQ)
-                                                      : reference.State().InputUnits(unitQ);
+                                                          : reference.State().InputUnits(unitQ);
                 const int item = pick(group.Count());
                 QRadioButton& button = UnitItem(output, unitQ, item);
                 QTest::mouseClick(&button, Qt::LeftButton);
@@ -187,7 +188,7 @@ class WindowMirrorTest : public ::testing::Test {
                     QApplication::clipboard()->setText(QString::fromStdString(text));
                     box.selectAll();
                     box.paste();
-                    if (window::AcceptsInsertedText(text)) {
+                    if (window::InsertedText(text, 0)) {
                         reference.SetInputText(q, text);
                     }
                 }
