@@ -34,9 +34,9 @@
 #include "look/text.h"
 #include "look/twips.h"
 #include "look/window_look.h"
+#include "ui/choice_buttons.h"
 #include "ui/input_box.h"
 #include "ui/qt_messages.h"
-#include "ui/unit_option.h"
 #include "window/accessible_texts.h"
 #include "window/window_layout.h"
 #include "window/window_model.h"
@@ -242,7 +242,7 @@ MainWindow::MainWindow(std::unique_ptr<Messages> messages, QWidget* parent)
       messages_(messages ? std::move(messages) : std::make_unique<QtMessages>(this)),
       refreshFirst_(std::make_unique<RefreshFirst>(*messages_, [this] { Refresh(); })),
       model_(std::make_unique<WindowModel>(*refreshFirst_)) {
-    InstallUnitOptionAccessibility();
+    InstallChoiceAccessibility();
     setObjectName(QStringLiteral("frm1"));
     setWindowTitle(QStringLiteral(" Velmora."));
     const QSize client = look::SizeFromTwips(layout::kClientWidth, layout::kClientHeight);
@@ -291,7 +291,7 @@ void MainWindow::BuildSelectionPanel(QGroupBox& frame) {
     for (int i = 0; i < kQuantityCount; ++i) {
         const QuantityInfo& info = kQuantities[static_cast<std::size_t>(i)];
         const layout::QuantityRow& row = layout::kQuantityRows[static_cast<std::size_t>(i)];
-        auto* box = Place<QCheckBox>(frame, NumberedName("chk1_", i + 1), row.checkBox);
+        auto* box = Place<SelectionBox>(frame, NumberedName("chk1_", i + 1), row.checkBox);
         box->setText(Utf8(info.caption));
         Describe(*box, accessible::SelectionBoxName(info.quantity),
                  accessible::SelectionBoxDescription());

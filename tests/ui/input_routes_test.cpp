@@ -158,14 +158,17 @@ TEST_F(InputRoutesTest, AReadersEditIsJudgedAsAPaste) {
 TEST_F(InputRoutesTest, AReaderTicksASelectionBoxAsAClickWould) {
     const Message tooMany = window::SelectionAdvice{window::SelectionWarning::TooMany};
     QTest::keyClicks(&Box(6), QStringLiteral("6"));
+    // Clicked from the event loop: the reader's call returns before the message opens.
     Act(Find("chk1_6"), QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(messages->Take(), std::vector<Message>{});
+    QCoreApplication::processEvents();
     EXPECT_EQ(messages->Take(), std::vector<Message>{tooMany});
     EXPECT_TRUE(Find<QCheckBox>("chk1_6").isChecked());
     EXPECT_FALSE(Box(6).isEnabled()) << "the tick actions ran";
     EXPECT_EQ(Text(Box(6)), "");
 
     Act(Find("chk1_6"), QAccessibleActionInterface::pressAction());
-    QTest::qWait(300);  // a pressed button is released a moment later
+    QCoreApplication::processEvents();
     EXPECT_FALSE(Find<QCheckBox>("chk1_6").isChecked());
     EXPECT_TRUE(Box(6).isEnabled()) << "the untick actions ran";
 
@@ -181,7 +184,7 @@ TEST_F(InputRoutesTest, NothingChangesWhileAMessageOrAnotherWindowIsOpen) {
         Accessible(Box(3)).setText(QAccessible::Value, QStringLiteral("99"));
         Act(Find("chk1_3"), QAccessibleActionInterface::toggleAction());
         Act(Find("cmd2_2"), QAccessibleActionInterface::pressAction());  // the input clear
-        QTest::qWait(300);
+        QTest::qWait(300);                 // Qt releases a pressed button a moment later
         Find<QAction>("men23").trigger();  // the selection clear
     };
     bool inside = false;  // a nested message, should a refusal fail, is not looked into
@@ -284,6 +287,16 @@ TEST_F(InputRoutesTest, TheContextMenuPastesByTheSameRule) {
     QApplication::sendEvent(&box, &menuEvent);
     QTest::qWait(50);
     EXPECT_EQ(Held(box), "50");
+}
+
+TEST_F(InputRoutesTest, UndoAndRedoReachTheModel) {
+    QLineEdit& box = Box(5);
+    QTest::keyClicks(&box, QStringLiteral("12"));
+    Paste(box, "3");
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Held(box), "12");
+    box.redo();
+    EXPECT_EQ(Held(box), "123");
 }
 
 TEST_F(InputRoutesTest, AnInputMethodsTextIsJudgedAsAPaste) {

@@ -12,8 +12,8 @@
 #include <cstddef>
 #include <string>
 
-#include "tests/ui/window_fixture.h"
 #include "look/twips.h"
+#include "tests/ui/window_fixture.h"
 #include "window/window_layout.h"
 
 namespace velmora::testing {

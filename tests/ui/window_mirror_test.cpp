@@ -253,6 +253,7 @@ class WindowMirrorTest : public ::testing::Test {
                     &Find<QCheckBox>(Numbered("chk1_", IndexOf(q) + 1)))
                     ->actionInterface()
                     ->doAction(QAccessibleActionInterface::toggleAction());
+                QCoreApplication::processEvents();  // where the box is clicked
                 reference.SetBoxValue(q, !reference.State().Ticked(q));
                 return "reader's toggle of chk of " + symbol;
             }
