@@ -107,7 +107,8 @@ void InputBox::Judged(const QString& text) {
     // was replaced. Every other edit of Qt's own can be undone.
     const Edit edit = isUndoAvailable() ? EditBetween(shown_, text, selectionFrom_, selectionTo_)
                                         : Edit{0, static_cast<int>(shown_.size()), text};
-    const auto [selectionFrom, selectionTo] = std::pair(selectionFrom_, selectionTo_);
+    const int selectionFrom = selectionFrom_;  // the judge's Show forgets them
+    const int selectionTo = selectionTo_;
     const qsizetype behind = shown_.size() - edit.to;
     lastTaken_ = judge_(edit.from, edit.to, edit.inserted);
     if (!lastTaken_) {

@@ -12,9 +12,9 @@ namespace velmora::window {
 // not judged here (several "." may be typed); the calculate command does that.
 bool PassesFilter(char32_t typed);
 
-// The most characters an input box holds. No number anyone types comes near
-// it; it exists so that a longer text is refused whole rather than cut, since
-// 40,000 zeros and a "5" cut to their zeros would be read as 0.
+// The most characters an input box holds: as many as a Qt line edit holds by
+// default, far more than any number needs. A text that would make the box
+// longer is refused whole, never cut: cut, 40,000 zeros and a "5" read as 0.
 inline constexpr std::size_t kInputTextLimit = 32767;
 
 // What a text that arrives in one piece (a paste, a drop, an input method's

@@ -70,7 +70,7 @@ void WindowModel::ChooseInputUnit(Quantity q, int item) {
     ChooseUnit(state_.InputUnits(q), item);
 }
 
-void WindowModel::ChooseUnit(OptionGroup& group, int item) const {
+void WindowModel::ChooseUnit(OptionGroup& group, int item) {
     if (!AwaitsAnswer() && item >= 0 && item < group.Count() && group.Item(item).enabled) {
         group.Choose(item);
     }

@@ -65,7 +65,7 @@ class WindowModel {
     const WorkingValues& Values() const { return values_; }
 
   private:
-    void ChooseUnit(OptionGroup& group, int item) const;  // unless a message waits
+    void ChooseUnit(OptionGroup& group, int item);  // unless a message waits
     void SetDefaultSelection();
     void SetDefaultInputs();
     void WarnSelection();
