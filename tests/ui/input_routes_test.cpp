@@ -155,6 +155,14 @@ TEST_F(InputRoutesTest, AReadersEditIsJudgedAsAPaste) {
     }
 }
 
+// Nothing reads a result box, but it too shows only what the model holds.
+TEST_F(InputRoutesTest, AReadersEditOfAResultBoxReachesTheModel) {
+    QLineEdit& result = Find<QLineEdit>("txt3_1");
+    Accessible(result).setText(QAccessible::Value, QStringLiteral("memo"));
+    Find<QPushButton>("cmd2_2").click();  // the input clear shows the model again
+    EXPECT_EQ(Text(result), "memo");
+}
+
 TEST_F(InputRoutesTest, AReaderTicksASelectionBoxAsAClickWould) {
     const Message tooMany = window::SelectionAdvice{window::SelectionWarning::TooMany};
     QTest::keyClicks(&Box(6), QStringLiteral("6"));
