@@ -8,7 +8,6 @@
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +20,6 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
-#include <QValidator>
 
 #include <cstdint>
 #include <functional>
@@ -36,10 +34,10 @@
 #include "look/text.h"
 #include "look/twips.h"
 #include "look/window_look.h"
+#include "ui/choice_buttons.h"
+#include "ui/input_box.h"
 #include "ui/qt_messages.h"
-#include "ui/unit_option.h"
 #include "window/accessible_texts.h"
-#include "window/input_filter.h"
 #include "window/window_commands.h"
 #include "window/window_layout.h"
 #include "window/window_model.h"
@@ -91,50 +89,6 @@ QLabel* PlaceLabel(QWidget& parent, const QString& name, const Twips& place, con
     label->setAlignment(alignment | Qt::AlignVCenter);
     return label;
 }
-
-// A key that types a character into a box, as opposed to one that moves the
-// caret, changes focus, deletes forward or is an editing shortcut such as paste
-// (whatever a shortcut inserts is judged whole by the validator).
-bool TypesCharacter(const QKeyEvent& key) {
-    if (key.text().isEmpty() ||
-        (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-        return false;
-    }
-    switch (key.key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Delete:
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return false;
-        default: return true;
-    }
-}
-
-// Discards the typed characters that an input box does not take.
-class CharacterFilter : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const auto& key = *static_cast<QKeyEvent*>(event);
-            if (TypesCharacter(key)) {
-                return !window::PassesFilter(key.text().front().unicode());
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-// Refuses a paste or a drop whole when it brings anything but digits and ".".
-class NumberCharactersValidator : public QValidator {
-  public:
-    using QValidator::QValidator;
-    State validate(QString& input, int& /*position*/) const override {
-        return window::AcceptsInsertedText(input.toStdString()) ? Acceptable : Invalid;
-    }
-};
 
 // A frame that draws its own caption, or none. Qt's styles lower a captioned
 // frame's border below the caption, which puts the outline where the layout
@@ -212,13 +166,6 @@ void SetBackground(QLineEdit& box, BoxBackground background, const QPalette& sch
     }
 }
 
-void SetTextIfChanged(QLineEdit& box, const std::string& text) {
-    const QString wanted = Utf8(text);
-    if (box.text() != wanted) {
-        box.setText(wanted);
-    }
-}
-
 // A 15-digit number in exponent form ("2.19089023002066E+25") is wider than a
 // result box at the window font, and a box that hides its first digits shows
 // the engineer a different number. Such a number gets a smaller size in its
@@ -249,7 +196,7 @@ MainWindow::MainWindow(std::unique_ptr<Messages> messages, QWidget* parent)
       messages_(messages ? std::move(messages) : std::make_unique<QtMessages>(this)),
       refreshFirst_(std::make_unique<RefreshFirst>(*messages_, [this] { Refresh(); })),
       model_(std::make_unique<WindowModel>(*refreshFirst_)) {
-    InstallUnitOptionAccessibility();
+    InstallChoiceAccessibility();
     setObjectName(QString::fromLatin1(layout::kWindowName));
     setWindowTitle(Utf8(layout::kWindowCaption));
     const QSize client = look::SizeFromTwips(layout::kClientWidth, layout::kClientHeight);
@@ -307,15 +254,17 @@ void MainWindow::BuildSelectionPanel(QGroupBox& frame) {
     for (int i = 0; i < kQuantityCount; ++i) {
         const QuantityInfo& info = kQuantities[static_cast<std::size_t>(i)];
         const layout::QuantityRow& row = layout::kQuantityRows[static_cast<std::size_t>(i)];
-        auto* box = Place<QCheckBox>(frame, NumberedName("chk1_", i + 1), row.checkBox);
+        auto* box = Place<SelectionBox>(frame, NumberedName("chk1_", i + 1), row.checkBox);
         box->setText(Utf8(info.caption));
         Describe(*box, accessible::SelectionBoxName(info.quantity),
                  accessible::SelectionBoxDescription());
         // The box lies in front of the unit frame that starts under its lower edge.
         box->raise();
-        connect(box, &QCheckBox::clicked, this, [this, q = info.quantity](bool ticked) {
-            model_->SetBoxValue(q, ticked);
-            Refresh();
+        connect(box, &QCheckBox::toggled, this, [this, q = info.quantity](bool ticked) {
+            Handle([&] {
+                model_->SetBoxValue(q, ticked);
+                return true;
+            });
         });
         checkBoxes_[static_cast<std::size_t>(i)] = box;
     }
@@ -323,27 +272,29 @@ void MainWindow::BuildSelectionPanel(QGroupBox& frame) {
 
 void MainWindow::BuildInputPanel(QGroupBox& frame) {
     BuildUnitGroups(frame, false);
-    auto* filter = new CharacterFilter(this);
-    auto* validator = new NumberCharactersValidator(this);
     for (int i = 0; i < kQuantityCount; ++i) {
         const QuantityInfo& info = kQuantities[static_cast<std::size_t>(i)];
         const layout::QuantityRow& row = layout::kQuantityRows[static_cast<std::size_t>(i)];
         QLabel* name =
             PlaceLabel(frame, NumberedName("lbl2_", i + 1), row.nameLabel, Utf8(info.name));
-        auto* box = Place<QLineEdit>(
+        const auto judge = [this, q = info.quantity](int from, int to, const QString& inserted) {
+            return Handle([&] {
+                return model_->InsertInputText(q, static_cast<std::size_t>(from),
+                                               static_cast<std::size_t>(to),
+                                               inserted.toStdString());
+            });
+        };
+        auto* box = Place<InputBox>(
             frame, NumberedName("txt2_", i + 1),
-            {layout::kInputBoxLeft, row.rowTop, layout::kInputBoxWidth, layout::kInputBoxHeight});
+            {layout::kInputBoxLeft, row.rowTop, layout::kInputBoxWidth, layout::kInputBoxHeight},
+            judge);
         box->setAlignment(Qt::AlignRight);
         name->setBuddy(box);
         Describe(*box, accessible::InputBoxName(info.quantity),
                  accessible::InputBoxDescription(info.quantity));
-        box->installEventFilter(filter);
-        box->setValidator(validator);
         // The box covers the top edge of its unit frame, the caption "Frame1" included.
         box->raise();
-        connect(box, &QLineEdit::textEdited, this, [this, q = info.quantity](const QString& text) {
-            model_->SetInputText(q, text.toStdString());
-        });
+        connect(box, &InputBox::refused, this, [] { QApplication::beep(); });
         inputBoxes_[static_cast<std::size_t>(i)] = box;
         unitLabels_[static_cast<std::size_t>(i)] = PlaceLabel(
             frame, NumberedName("lbl2_", i + 11),
@@ -377,13 +328,17 @@ void MainWindow::BuildUnitGroups(QGroupBox& panel, bool output) {
             button->setText(Utf8(units[slot].word));
             Describe(*button, accessible::UnitItemName(q, side, units[slot].word),
                      accessible::UnitItemDescription(q, side));
-            connect(button, &QRadioButton::clicked, this, [this, q, item, output] {
-                if (output) {
-                    model_->ChooseOutputUnit(q, item);
-                } else {
-                    model_->ChooseInputUnit(q, item);
-                }
-                Refresh();
+            // An option is unchosen only by choosing another: the model keeps
+            // its choice when the button alone is unchecked.
+            connect(button, &QRadioButton::toggled, this, [this, q, item, output](bool chosen) {
+                Handle([&] {
+                    if (chosen && output) {
+                        model_->ChooseOutputUnit(q, item);
+                    } else if (chosen) {
+                        model_->ChooseInputUnit(q, item);
+                    }
+                    return true;
+                });
             });
             items[static_cast<std::size_t>(g)][slot] = button;
         }
@@ -401,8 +356,11 @@ void MainWindow::BuildResultPanel(QGroupBox& frame) {
         auto* box = Place<QLineEdit>(frame, NumberedName("txt3_", i + 1),
                                      layout::kResultBoxes[static_cast<std::size_t>(i)]);
         box->setAccessibleName(QString::fromStdString(accessible::ResultBoxName(i + 1)));
-        connect(box, &QLineEdit::textEdited, this, [this, i](const QString& text) {
-            model_->SetResultText(i + 1, text.toStdString());
+        connect(box, &QLineEdit::textChanged, this, [this, i](const QString& text) {
+            Handle([&] {
+                model_->SetResultText(i + 1, text.toStdString());
+                return true;
+            });
         });
         resultBoxes_[static_cast<std::size_t>(i)] = box;
     }
@@ -490,6 +448,9 @@ void MainWindow::OnEnter() {
 }
 
 void MainWindow::Run(Command command) {
+    if (!TakesInput()) {
+        return;
+    }
     switch (command) {
         case Command::Calculate: model_->RunCalculation(); break;
         case Command::ClearSelection: model_->ClearSelection(); break;
@@ -504,14 +465,26 @@ void MainWindow::Run(Command command) {
     Refresh();
 }
 
+bool MainWindow::Handle(const std::function<bool()>& event) {
+    const bool taken = TakesInput() && event();
+    Refresh();
+    return taken;
+}
+
+// A screen reader reaches the controls behind a modal message or window, where
+// the mouse and the keys do not.
+bool MainWindow::TakesInput() const {
+    return !model_->AwaitsAnswer() && QApplication::activeModalWidget() == nullptr;
+}
+
 void MainWindow::Refresh() {
     const WindowState& state = model_->State();
     for (std::size_t i = 0; i < inputBoxes_.size(); ++i) {
         const QSignalBlocker blockBox(checkBoxes_[i]);
         checkBoxes_[i]->setChecked(state.ticked[i]);
-        QLineEdit& box = *inputBoxes_[i];
+        InputBox& box = *inputBoxes_[i];
         const QSignalBlocker blockInput(box);
-        SetTextIfChanged(box, state.inputs[i].text);
+        box.Show(Utf8(state.inputs[i].text));
         box.setEnabled(state.inputs[i].enabled);
         SetBackground(box, state.inputs[i].background, palette());
         unitLabels_[i]->setVisible(state.unitLabelVisible[i]);

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "core/quantity.h"
@@ -22,11 +23,21 @@ class WindowModel;
 
 namespace velmora::ui {
 
+class InputBox;
+
 using window::Command;
 
 // frm1, the program's one lasting window. Its widgets mirror a WindowModel:
 // every user event is handed to the model, then every mirrored property is
 // pushed back from the model into the widgets.
+//
+// An event is whatever a control reports of a change to it, not how the change
+// came about: a selection box's or unit option's toggled() (a click, the space
+// key, a screen reader's toggle or press, setChecked() from anywhere) is a click
+// to the model, and every change of an input box's text is an edit that the
+// model judges (ui/input_box.h). So no route can leave a widget showing what
+// the model does not hold. While a message or another window is modal, every
+// event is refused and the widgets show the model again.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -53,6 +64,10 @@ class MainWindow : public QMainWindow {
     void SetTabOrder();
     void ConnectEnterKey();
     void OnEnter();
+    // Runs `event` unless the window takes no input now, then mirrors the model;
+    // returns what `event` returned, or false when it did not run.
+    bool Handle(const std::function<bool()>& event);
+    bool TakesInput() const;
     void Refresh();
 
     std::unique_ptr<window::Messages> messages_;
@@ -60,7 +75,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<window::WindowModel> model_;
 
     std::array<QCheckBox*, kQuantityCount> checkBoxes_{};
-    std::array<QLineEdit*, kQuantityCount> inputBoxes_{};
+    std::array<InputBox*, kQuantityCount> inputBoxes_{};
     std::array<QLabel*, kQuantityCount> unitLabels_{};
     // [group][item], groups in the order P, σ, E; unused items stay null.
     std::array<std::array<QRadioButton*, 3>, 3> outputItems_{};

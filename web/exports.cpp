@@ -4,6 +4,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <memory>
 #include <string>
 
 #include "core/quantity.h"
@@ -119,16 +120,21 @@ EMSCRIPTEN_KEEPALIVE int velmora_passes_filter(int character) {
     return velmora::window::PassesFilter(static_cast<char32_t>(character)) ? 1 : 0;
 }
 
-// What an input box gets of a text pasted, dropped or composed with an input
-// method: {"text": ...} to put in at the caret, or null when it is refused.
-EMSCRIPTEN_KEEPALIVE const char* velmora_inserted_text(const char* text) {
-    velmora::web::JsonWriter json;
-    if (velmora::window::AcceptsInsertedText(text)) {
-        json.BeginObject().Field("text", std::string_view(text)).EndObject();
-    } else {
-        json.Null();
+// A text pasted, dropped or composed with an input method, in place of the
+// characters [from, to) of an input box, as the window's rule for a text that
+// arrives in one piece makes it. Returns 0 when the rule refuses it; the box
+// then keeps what the model holds.
+EMSCRIPTEN_KEEPALIVE int velmora_insert_input_text(int digit, int from, int to, const char* text) {
+    if (!IsDigit(digit) || from < 0 || to < from) {
+        return 0;
     }
-    return Returned(json.Text());
+    const auto taken = std::make_shared<bool>(false);
+    Session().Run([taken, q = static_cast<Quantity>(digit), from, to,
+                   inserted = std::string(text)](WindowModel& model) {
+        *taken = model.InsertInputText(q, static_cast<std::size_t>(from),
+                                       static_cast<std::size_t>(to), inserted);
+    });
+    return *taken ? 1 : 0;
 }
 
 }  // extern "C"

@@ -157,11 +157,15 @@
         mirror();
     }
 
-    // A text that arrives in one piece, put in at `start`..`end` if the model takes it.
+    // A text that arrives in one piece, in place of `start`..`end`: the model
+    // takes it as its rule makes it, or refuses it, and the box shows the model.
     function insertWhole(box, text, start, end) {
-        const inserted = readJson(callWithText("inserted_text", [], text));
-        if (inserted !== null) {
-            box.setRangeText(inserted.text, start, end, "end");
+        const kept = box.value.length - (end - start);
+        const taken = callWithText("insert_input_text", [Number(box.dataset.digit), start, end], text);
+        mirror();
+        if (taken) {
+            const caret = start + (box.value.length - kept);
+            box.setSelectionRange(caret, caret);
         }
     }
 
@@ -178,11 +182,9 @@
         } else if (event.inputType === "insertText") {
             event.preventDefault();
             insertWhole(box, event.data ?? "", box.selectionStart, box.selectionEnd);
-            forwardText(box);
         } else if (kInsertedWhole.has(event.inputType)) {
             event.preventDefault();
             insertWhole(box, event.dataTransfer?.getData("text/plain") ?? event.data ?? "", box.selectionStart, box.selectionEnd);
-            forwardText(box);
         }
     });
 
@@ -203,7 +205,6 @@
         composition = null;
         box.value = value;
         insertWhole(box, event.data ?? "", start, end);
-        forwardText(box);
     });
 
     document.addEventListener("change", (event) => {

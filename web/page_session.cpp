@@ -57,7 +57,7 @@ PageSession::PageSession() : messages_(std::make_unique<Recorder>()) {}
 PageSession::~PageSession() = default;
 
 void PageSession::StartUp() {
-    model_.emplace(*messages_);
+    model_ = std::make_unique<window::WindowModel>(*messages_);
     pending_.reset();
     Run([](window::WindowModel& model) { model.StartUp(); });
 }
@@ -67,7 +67,7 @@ void PageSession::Run(Event event) {
     if (pending_) {
         return;
     }
-    before_.emplace(*model_);
+    before_ = model_->Save();
     event_ = std::move(event);
     answers_.clear();
     Replay();
@@ -86,7 +86,7 @@ const window::WindowState& PageSession::Shown() const {
 }
 
 void PageSession::Replay() {
-    model_.emplace(*before_);
+    model_->Restore(before_);
     messages_->Begin(answers_, *model_);
     event_(*model_);
     pending_ = messages_->TakeUnanswered();

@@ -68,8 +68,8 @@ class PageSession {
     void Replay();
 
     std::unique_ptr<Recorder> messages_;
-    std::optional<window::WindowModel> model_;
-    std::optional<window::WindowModel> before_;
+    std::unique_ptr<window::WindowModel> model_;
+    window::WindowModel::Snapshot before_;
     Event event_;
     std::vector<bool> answers_;
     std::optional<PendingMessage> pending_;

@@ -4,9 +4,29 @@
 
 #include <emscripten/emscripten.h>
 
+#include <optional>
+#include <string>
+
+#include "web/json_writer.h"
 #include "web/returned_text.h"
 #include "web/window_description.h"
+#include "window/input_filter.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* velmora_window() {
     return velmora::web::Returned(velmora::web::WindowJson());
+}
+
+// What the window's rule makes of a text that arrives in one piece beside
+// `kept` characters: {"text": ...}, or null when it is refused. The tests
+// take their expectations from here rather than from a copy of the rule.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* velmora_inserted_text(const char* text, int kept) {
+    const std::optional<std::string> inserted =
+        velmora::window::InsertedText(text, kept < 0 ? 0U : static_cast<std::size_t>(kept));
+    velmora::web::JsonWriter json;
+    if (inserted) {
+        json.BeginObject().Field("text", std::string_view(*inserted)).EndObject();
+    } else {
+        json.Null();
+    }
+    return velmora::web::Returned(json.Text());
 }

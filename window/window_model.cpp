@@ -1,15 +1,51 @@
 #include "window/window_model.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "core/result_panel.h"
 #include "window/calculate_command.h"
+#include "window/input_filter.h"
 #include "window/messages.h"
 #include "window/selection_rules.h"
 
 namespace velmora::window {
 
-WindowModel::WindowModel(Messages& messages) : messages_(messages) {}
+// The window's messages, each counted while it waits for its answer.
+class WindowModel::CountedMessages : public Messages {
+  public:
+    CountedMessages(Messages& shown, int& open) : shown_(shown), open_(open) {}
+    void Inform(const Notice& notice) override {
+        const Open open(open_);
+        shown_.Inform(notice);
+    }
+    bool Ask(const MissingInput& question) override {
+        const Open open(open_);
+        return shown_.Ask(question);
+    }
+
+  private:
+    struct Open {
+        explicit Open(int& count) : count_(++count) {}
+        ~Open() { --count_; }
+        Open(const Open&) = delete;
+        Open& operator=(const Open&) = delete;
+        int& count_;
+    };
+    Messages& shown_;
+    int& open_;
+};
+
+WindowModel::WindowModel(Messages& messages)
+    : messages_(std::make_unique<CountedMessages>(messages, messagesOpen_)) {}
+
+WindowModel::~WindowModel() = default;
+
+void WindowModel::Restore(const Snapshot& snapshot) {
+    state_ = snapshot.state;
+    values_ = snapshot.values;
+}
 
 void WindowModel::StartUp() {
     SetDefaultSelection();
@@ -18,7 +54,7 @@ void WindowModel::StartUp() {
 }
 
 void WindowModel::SetBoxValue(Quantity q, bool ticked) {
-    if (state_.Ticked(q) == ticked) {
+    if (AwaitsAnswer() || state_.Ticked(q) == ticked) {
         return;
     }
     // The box counts as ticked before the warning looks at the selection.
@@ -32,36 +68,70 @@ void WindowModel::SetBoxValue(Quantity q, bool ticked) {
 }
 
 void WindowModel::ChooseOutputUnit(Quantity q, int item) {
-    state_.OutputUnits(q).Choose(item);
+    ChooseUnit(state_.OutputUnits(q), item);
 }
 
 void WindowModel::ChooseInputUnit(Quantity q, int item) {
-    state_.InputUnits(q).Choose(item);
+    ChooseUnit(state_.InputUnits(q), item);
 }
 
-void WindowModel::SetInputText(Quantity q, std::string text) {
-    state_.Input(q).text = std::move(text);
+void WindowModel::ChooseUnit(OptionGroup& group, int item) {
+    if (!AwaitsAnswer() && item >= 0 && item < group.Count() && group.Item(item).enabled) {
+        group.Choose(item);
+    }
+}
+
+bool WindowModel::InsertInputText(Quantity q, std::size_t from, std::size_t to,
+                                  std::string_view inserted) {
+    InputBox& box = state_.Input(q);
+    if (AwaitsAnswer() || !box.enabled) {
+        return false;
+    }
+    to = std::clamp(to, std::size_t{0}, box.text.size());
+    from = std::min(from, to);
+    const std::optional<std::string> piece = InsertedText(inserted, box.text.size() - (to - from));
+    if (!piece) {
+        return false;
+    }
+    box.text.replace(from, to - from, *piece);
+    return true;
+}
+
+bool WindowModel::SetInputText(Quantity q, std::string_view text) {
+    return InsertInputText(q, 0, state_.Input(q).text.size(), text);
 }
 
 void WindowModel::SetResultText(int box, std::string text) {
-    state_.results.Box(box).text = std::move(text);
+    if (!AwaitsAnswer()) {
+        state_.results.Box(box).text = std::move(text);
+    }
 }
 
 void WindowModel::RunCalculation() {
-    window::RunCalculation(state_, values_, messages_);
+    if (!AwaitsAnswer()) {
+        window::RunCalculation(state_, values_, *messages_);
+    }
 }
 
 void WindowModel::ClearInputs() {
+    if (AwaitsAnswer()) {
+        return;
+    }
     for (InputBox& box : state_.inputs) {
         box.text.clear();
     }
 }
 
 void WindowModel::ClearResults() {
-    ResetResults(state_.results);
+    if (!AwaitsAnswer()) {
+        ResetResults(state_.results);
+    }
 }
 
 void WindowModel::ClearSelection() {
+    if (AwaitsAnswer()) {
+        return;
+    }
     SetDefaultSelection();
     SetDefaultInputs();
 }
@@ -108,7 +178,7 @@ void WindowModel::WarnSelection() {
         WarnSelectionFor(state_.SelectionCount(), state_.Ticked(Quantity::Load),
                          state_.Ticked(Quantity::Stress), state_.Ticked(Quantity::Diameter));
     if (warning != SelectionWarning::None) {
-        messages_.Inform(SelectionAdvice{warning});
+        messages_->Inform(SelectionAdvice{warning});
     }
 }
 

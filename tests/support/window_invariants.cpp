@@ -9,6 +9,7 @@
 #include "core/quantity.h"
 #include "tests/support/panel_rules.h"
 #include "window/control_model.h"
+#include "window/input_filter.h"
 #include "window/messages.h"
 #include "window/window_model.h"
 
@@ -35,6 +36,12 @@ std::string BrokenBox(const QuantityInfo& info, const window::WindowState& state
     }
     if (!ticked && !openLook) {
         return "input box of unticked " + std::string(info.symbol) + " is not white and open";
+    }
+    // Keys and the rule for inserted text let nothing else in, and nothing longer.
+    if (box.text.find_first_not_of("0123456789.") != std::string::npos ||
+        box.text.size() > window::kInputTextLimit) {
+        return "input box of " + std::string(info.symbol) + " holds \"" + box.text.substr(0, 20) +
+               "\" (" + std::to_string(box.text.size()) + " bytes)";
     }
     return {};
 }

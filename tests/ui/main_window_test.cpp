@@ -73,19 +73,6 @@ TEST_F(MainWindowTest, TypedKeysPassTheFilterOrAreDiscarded) {
     EXPECT_EQ(Text(pitch), ".5");
 }
 
-TEST_F(MainWindowTest, PasteIsTakenOrRefusedWhole) {
-    QLineEdit& thickness = Box(4);
-    QTest::keyClicks(&thickness, QStringLiteral("2"));
-    for (const char* refused : {"1e-5", "-5", "0,3", " 3"}) {
-        QApplication::clipboard()->setText(QString::fromLatin1(refused));
-        thickness.paste();
-        EXPECT_EQ(Text(thickness), "2") << refused;
-    }
-    QApplication::clipboard()->setText(QStringLiteral(".35"));
-    thickness.paste();
-    EXPECT_EQ(Text(thickness), "2.35");
-}
-
 TEST_F(MainWindowTest, EnterInAnInputBoxAndTheMenuItemBothCalculate) {
     messages->Answer({false});
     QTest::keyClick(&Box(5), Qt::Key_Return);

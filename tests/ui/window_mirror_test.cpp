@@ -1,15 +1,23 @@
-// Random clicks, keys and pastes on the real widgets, offscreen, with the same
-// events handed to a model of its own: after every event each widget must show
-// what that model says, so the window never shows a state its rules do not give.
+// Random clicks, keys, pastes, drops and a screen reader's edits and toggles on
+// the real widgets, offscreen, with the same events handed to a model of its
+// own: after every event each widget must show what that model says, so the
+// window never shows a state its rules do not give.
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleEditableTextInterface>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -21,12 +29,12 @@
 #include <string>
 
 #include "core/quantity.h"
+#include "look/window_look.h"
 #include "tests/support/answering_messages.h"
 #include "tests/support/window_invariants.h"
+#include "ui/main_window.h"
 #include "window/control_model.h"
 #include "window/input_filter.h"
-#include "look/window_look.h"
-#include "ui/main_window.h"
 #include "window/window_model.h"
 
 namespace velmora::testing {
@@ -90,7 +98,8 @@ class WindowMirrorTest : public ::testing::Test {
                 continue;
             }
             for (const bool output : {true, false}) {
-                const window::OptionGroup& group = output ? state.OutputUnits(q) : state.InputUnits(q);
+                const window::OptionGroup& group =
+                    output ? state.OutputUnits(q) : state.InputUnits(q);
                 for (int item = 0; item < group.Count(); ++item) {
                     const QRadioButton& button = UnitItem(output, q, item);
                     if (button.isChecked() != group.Item(item).chosen ||
@@ -122,6 +131,27 @@ class WindowMirrorTest : public ::testing::Test {
         return {};
     }
 
+    // A text that arrives whole: sound values, a spreadsheet's and an input
+    // method's forms of them, and what must be refused.
+    static const std::string& RandomText(std::mt19937& random) {
+        static const std::array<std::string, 14> kTexts{
+            "10",         "0.3",  "200000",
+            "200000\r\n", "\t5 ", "\u3000１２．５\u3000",
+            "00",         "1..2", std::string(300, '7'),
+            "1e-5",       "-5",   "1 2",
+            "abc",        ""};
+        return kTexts[std::uniform_int_distribution<std::size_t>(0, kTexts.size() - 1)(random)];
+    }
+
+    // The text with its control characters visible, shortened.
+    static std::string Printable(const std::string& text) {
+        std::string shown;
+        for (const char c : text.substr(0, 16)) {
+            shown += c == '\n' ? "\\n" : c == '\r' ? "\\r" : c == '\t' ? "\\t" : std::string(1, c);
+        }
+        return text.size() > 16 ? shown + "..." : shown;
+    }
+
     // One random user action on both sides; returns what it was, for the report.
     std::string Act(std::mt19937& random) {
         auto pick = [&random](int count) {
@@ -129,7 +159,7 @@ class WindowMirrorTest : public ::testing::Test {
         };
         const Quantity q = QuantityAt(pick(kQuantityCount));
         const std::string symbol(Info(q).symbol);
-        switch (pick(8)) {
+        switch (pick(11)) {
             case 0: {
                 QTest::mouseClick(&Find<QCheckBox>(Numbered("chk1_", IndexOf(q) + 1)),
                                   Qt::LeftButton);
@@ -140,7 +170,7 @@ class WindowMirrorTest : public ::testing::Test {
                 const Quantity unitQ = window::QuantityOfUnitGroup(pick(window::kUnitGroupCount));
                 const bool output = pick(2) == 0;
                 const window::OptionGroup& group = output ? reference.State().OutputUnits(unitQ)
-                                                      : reference.State().InputUnits(unitQ);
+                                                          : reference.State().InputUnits(unitQ);
                 const int item = pick(group.Count());
                 QRadioButton& button = UnitItem(output, unitQ, item);
                 QTest::mouseClick(&button, Qt::LeftButton);
@@ -163,35 +193,30 @@ class WindowMirrorTest : public ::testing::Test {
                 } else {
                     QTest::keyClick(&box, key);
                 }
-                const window::InputBox& model = reference.State().Input(q);
-                if (model.enabled && window::PassesFilter(static_cast<char32_t>(key))) {
-                    std::string text = model.text;
-                    if (key != '\b') {
-                        text.push_back(key);
-                    } else if (!text.empty()) {
-                        text.pop_back();
-                    }
-                    reference.SetInputText(q, text);
+                const std::size_t end = reference.State().Input(q).text.size();
+                if (key == '\b' && end > 0) {
+                    reference.InsertInputText(q, end - 1, end, "");
+                } else if (key != '\b' && window::PassesFilter(static_cast<char32_t>(key))) {
+                    reference.InsertInputText(q, end, end, std::string(1, key));
                 }
                 return std::string("key '") + (key == '\b' ? "BS" : std::string(1, key)) + "' in " +
                        symbol;
             }
             case 4: {
-                static const std::array<std::string, 8> kPastes{
-                    "10", "0.3", "200000", "1e-5", "-5", "00", std::string(300, '7'), "1..2"};
-                const std::string& text =
-                    kPastes[static_cast<std::size_t>(pick(int{kPastes.size()}))];
+                // Over the whole text or behind it, into a locked box too (the model refuses).
+                const std::string& text = RandomText(random);
                 QLineEdit& box = InputBox(q);
-                const window::InputBox& model = reference.State().Input(q);
-                if (model.enabled) {  // a locked box offers no paste
-                    QApplication::clipboard()->setText(QString::fromStdString(text));
+                const bool over = pick(2) == 0;
+                const std::size_t end = reference.State().Input(q).text.size();
+                QApplication::clipboard()->setText(QString::fromStdString(text));
+                if (over) {
                     box.selectAll();
-                    box.paste();
-                    if (window::AcceptsInsertedText(text)) {
-                        reference.SetInputText(q, text);
-                    }
+                } else {
+                    box.end(false);
                 }
-                return "paste \"" + text.substr(0, 12) + "\" over " + symbol;
+                box.paste();
+                reference.InsertInputText(q, over ? 0 : end, end, text);
+                return "paste \"" + Printable(text) + "\" " + (over ? "over " : "behind ") + symbol;
             }
             case 5: {
                 static constexpr std::array<const char*, 3> kClears{"cmd1_2", "cmd2_2", "cmd3_2"};
@@ -205,6 +230,51 @@ class WindowMirrorTest : public ::testing::Test {
                     reference.ClearResults();
                 }
                 return std::string("click ") + kClears[button];
+            }
+            case 6: {
+                // What a screen reader's edit comes to: a new whole text.
+                const std::string& text = RandomText(random);
+                std::string whole = reference.State().Input(q).text;
+                QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&InputBox(q));
+                if (pick(2) == 0) {
+                    box->setText(QAccessible::Value, QString::fromStdString(text));
+                    whole = text;
+                } else {
+                    const std::size_t at = static_cast<std::size_t>(pick(int(whole.size()) + 1));
+                    box->editableTextInterface()->insertText(static_cast<int>(at),
+                                                             QString::fromStdString(text));
+                    whole.insert(at, text);
+                }
+                reference.SetInputText(q, whole);
+                return "reader's text \"" + Printable(whole) + "\" in " + symbol;
+            }
+            case 7: {
+                QAccessible::queryAccessibleInterface(
+                    &Find<QCheckBox>(Numbered("chk1_", IndexOf(q) + 1)))
+                    ->actionInterface()
+                    ->doAction(QAccessibleActionInterface::toggleAction());
+                QCoreApplication::processEvents();  // where the box is clicked
+                reference.SetBoxValue(q, !reference.State().Ticked(q));
+                return "reader's toggle of chk of " + symbol;
+            }
+            case 8: {
+                QLineEdit& box = InputBox(q);
+                if (!box.isEnabled()) {  // takes no drop
+                    return "no drop on locked " + symbol;
+                }
+                const std::string& text = RandomText(random);
+                QMimeData mime;
+                mime.setText(QString::fromStdString(text));
+                box.repaint();  // where Qt places the right-aligned text
+                const QPoint behind(box.width() - 4, box.height() / 2);
+                const auto at = static_cast<std::size_t>(box.cursorPositionAt(behind));
+                QDragEnterEvent enter(behind, Qt::CopyAction, &mime, Qt::LeftButton, {});
+                QApplication::sendEvent(&box, &enter);
+                QDropEvent drop(behind, Qt::CopyAction, &mime, Qt::LeftButton, {});
+                QApplication::sendEvent(&box, &drop);
+                reference.InsertInputText(q, at, at, text);
+                return "drop \"" + Printable(text) + "\" at " + std::to_string(at) + " of " +
+                       symbol;
             }
             default: {
                 const auto bits = static_cast<std::uint32_t>(random());
@@ -227,7 +297,7 @@ class WindowMirrorTest : public ::testing::Test {
 TEST_F(WindowMirrorTest, WidgetsShowTheModelAfterEveryRandomEvent) {
     std::mt19937 random(20261222);
     std::string history;
-    for (int event = 0; event < 600; ++event) {
+    for (int event = 0; event < 1000; ++event) {
         history += "\n  " + Act(random);
         const std::string difference = Difference();
         ASSERT_EQ(difference, "") << "after event " << event << ":" << history;

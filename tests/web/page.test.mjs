@@ -21,7 +21,8 @@ const axeSource = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8"
 const kTables = path.resolve(path.dirname(kPage), "velmora_tables.js");
 const program = await require(kTables)();
 const description = JSON.parse(program.UTF8ToString(program._velmora_window()));
-const insertedText = (text) => JSON.parse(program.UTF8ToString(program.ccall("velmora_inserted_text", "number", ["string"], [text])));
+const insertedText = (text, kept) =>
+    JSON.parse(program.UTF8ToString(program.ccall("velmora_inserted_text", "number", ["string", "number"], [text, kept])));
 
 let browser;
 before(async () => {
@@ -461,7 +462,7 @@ describe("typing, pasting and composing", () => {
     // window model says the box gets of each text.
     const kInserted = ["2.5", "1e-5", " 3 ", "４", "5\n"];
     const expectedBox = (text) => {
-        const inserted = insertedText(text);
+        const inserted = insertedText(text, "10".length);
         return inserted === null ? "10" : `1${inserted.text}0`;
     };
 

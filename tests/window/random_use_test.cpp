@@ -122,6 +122,11 @@ const std::vector<std::string>& PastedTexts() {
                                                 "0,3",
                                                 " 3",
                                                 "１２",
+                                                "200000\n",
+                                                "\t0.3\r\n",
+                                                "\u3000１０\u3000",
+                                                "１２．５",
+                                                "1 2",
                                                 "",
                                                 std::string(300, '7'),
                                                 std::string(400, '9'),
@@ -184,34 +189,26 @@ struct RunReport {
     std::array<std::size_t, 4> outcomes{};
 };
 
-// An input box takes keys and pastes only while it is open; the widget's
-// filter decides first, as the window's line edits do.
+// A key passes the widget's filter first, as in the window's line edits; the
+// model takes what reaches an open box by the rule for inserted text.
 void Edit(window::WindowModel& model, const Event& event) {
-    const window::InputBox& box = model.State().Input(event.quantity);
-    if (!box.enabled) {
-        return;
-    }
-    std::string text = box.text;
-    const std::size_t caret = event.position % (text.size() + 1);
+    const std::size_t caret =
+        event.position % (model.State().Input(event.quantity).text.size() + 1);
     if (event.action == Action::Type) {
         if (!window::PassesFilter(event.key)) {
             return;
         }
-        if (event.key == U'\b') {
-            if (caret > 0) {
-                text.erase(caret - 1, 1);
-            }
-        } else {
-            text.insert(caret, 1, static_cast<char>(event.key));
+        if (event.key != U'\b') {
+            model.InsertInputText(event.quantity, caret, caret,
+                                  std::string(1, static_cast<char>(event.key)));
+        } else if (caret > 0) {
+            model.InsertInputText(event.quantity, caret - 1, caret, "");
         }
-    } else if (!window::AcceptsInsertedText(event.text)) {
-        return;
     } else if (event.action == Action::Paste) {
-        text.insert(caret, event.text);
+        model.InsertInputText(event.quantity, caret, caret, event.text);
     } else {
-        text = event.text;
+        model.SetInputText(event.quantity, event.text);
     }
-    model.SetInputText(event.quantity, text);
 }
 
 void ChooseUnit(window::WindowModel& model, const Event& event) {

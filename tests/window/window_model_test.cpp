@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/result_panel.h"
 #include "tests/window/model_fixture.h"
 #include "window/control_model.h"
+#include "window/input_filter.h"
+#include "window/messages.h"
 
 namespace velmora::testing {
 namespace {
@@ -130,6 +134,100 @@ TEST_F(WindowModelTest, ResultClearEmptiesOnlyTheResultPanel) {
     // The inputs are still there: the same results come back.
     model.RunCalculation();
     EXPECT_EQ(State(), before);
+}
+
+// Every change of an input box's text, a typed key as much as a paste, is a
+// piece put in place of a stretch of the text, judged by the rule for inserted
+// text; a locked box takes nothing.
+TEST_F(WindowModelTest, InputTextsChangeOnlyAsTheRuleForInsertedTextSays) {
+    struct Case {
+        const char* name;
+        const char* before;
+        std::size_t from;
+        std::size_t to;
+        std::string inserted;
+        const char* after;  // the text before, when refused
+    };
+    const std::string tooLong(window::kInputTextLimit - 1, '0');
+    const Case cases[] = {
+        {"typed key", "1", 1, 1, "0", "10"},
+        {"backspace", "10", 1, 2, "", "1"},
+        {"cell pasted at the caret", "12", 1, 1, " 5\t", "152"},
+        {"full-width digits over a selection", "123", 0, 2, "１０\n", "103"},
+        {"a stretch beyond the text", "12", 5, 9, "3", "123"},
+        {"refused whole", "12", 2, 2, "e5", "12"},
+        {"blank inside", "12", 0, 2, "1 2", "12"},
+        {"longer than the box beside the kept text", "12", 1, 1, tooLong, "12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(model.SetInputText(Quantity::Pitch, c.before));
+        EXPECT_EQ(model.InsertInputText(Quantity::Pitch, c.from, c.to, c.inserted),
+                  std::string(c.after) != c.before);
+        EXPECT_EQ(State().Input(Quantity::Pitch).text, c.after);
+    }
+
+    EXPECT_TRUE(model.SetInputText(Quantity::Pitch, " 5\r\n"));
+    EXPECT_EQ(State().Input(Quantity::Pitch).text, "5");
+    EXPECT_FALSE(model.SetInputText(Quantity::Pitch, "abc10"));
+    EXPECT_EQ(State().Input(Quantity::Pitch).text, "5");
+    EXPECT_FALSE(model.SetInputText(Quantity::Load, "5")) << "P is ticked, its box locked";
+    EXPECT_EQ(State().Input(Quantity::Load), kLocked);
+}
+
+TEST_F(WindowModelTest, ADisabledUnitIsNotChosen) {
+    const window::WindowState before = State();
+    model.ChooseInputUnit(Quantity::Load, 1);      // P is ticked: its input units are locked
+    model.ChooseOutputUnit(Quantity::Modulus, 2);  // E is not: its output units are
+    EXPECT_EQ(State(), before);
+}
+
+// While a message waits, an event from elsewhere (a screen reader, a nested
+// event loop) would change the inputs of the command that shows it.
+TEST_F(WindowModelTest, NothingChangesWhileAMessageWaits) {
+    const std::vector<std::function<void()>> events{
+        [this] { EXPECT_FALSE(model.SetInputText(Quantity::Thickness, "5")); },
+        [this] { EXPECT_FALSE(model.InsertInputText(Quantity::Thickness, 0, 0, "5")); },
+        [this] { model.SetBoxValue(Quantity::Thickness, true); },
+        [this] { model.SetBoxValue(Quantity::Height, !State().Ticked(Quantity::Height)); },
+        [this] { model.ChooseOutputUnit(Quantity::Load, 1); },
+        [this] { model.ChooseInputUnit(Quantity::Modulus, 2); },
+        [this] { model.SetResultText(1, "1"); },
+        [this] { model.ClearInputs(); },
+        [this] { model.ClearResults(); },
+        [this] { model.ClearSelection(); },
+        [this] { model.RunCalculation(); },
+    };
+    bool inside = false;  // a nested message, should a refusal fail, is not looked into
+    messages.OnEachMessage([&] {
+        if (std::exchange(inside, true)) {
+            return;
+        }
+        EXPECT_TRUE(model.AwaitsAnswer());
+        const window::WindowState atMessage = State();
+        const WorkingValues valuesAtMessage = model.Values();
+        for (const auto& event : events) {
+            event();
+        }
+        EXPECT_EQ(State(), atMessage);
+        EXPECT_EQ(model.Values(), valuesAtMessage);
+        inside = false;
+    });
+
+    TypeTypicalExample();
+    model.SetBoxValue(Quantity::Height, true);  // a third box: the selection advice
+    EXPECT_EQ(messages.Take(),
+              std::vector<Message>{window::SelectionAdvice{window::SelectionWarning::TooMany}});
+    EXPECT_TRUE(State().Ticked(Quantity::Height));
+
+    model.SetBoxValue(Quantity::Height, false);
+    model.SetInputText(Quantity::Height, "");
+    messages.Answer({false});
+    model.RunCalculation();  // the empty h is asked about
+    EXPECT_EQ(messages.Take(), std::vector<Message>{window::MissingInput{Quantity::Height}});
+
+    EXPECT_FALSE(model.AwaitsAnswer());
+    EXPECT_TRUE(model.SetInputText(Quantity::Thickness, "5")) << "taken again once it is closed";
 }
 
 }  // namespace

@@ -1,61 +1,73 @@
-#include "ui/unit_option.h"
+#include "ui/choice_buttons.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QList>
+#include <QMetaObject>
 #include <QString>
 #include <QStringList>
 
 namespace velmora::ui {
 namespace {
 
-class AccessibleUnitOption : public QAccessibleWidget {
+// A selection box or unit option as a screen reader sees it. Toggle and Press
+// act as a click, so that the window hears of them as of the user's own.
+class AccessibleChoice : public QAccessibleWidget {
   public:
-    explicit AccessibleUnitOption(UnitOption* option)
-        : QAccessibleWidget(option, QAccessible::RadioButton) {}
+    enum class Click : bool { Now, AfterTheCall };
+
+    AccessibleChoice(QAbstractButton* button, QAccessible::Role role, Click click)
+        : QAccessibleWidget(button, role), click_(click) {}
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;
-        state.checked = Option().isChecked();
+        state.checked = Button().isChecked();
         return state;
     }
 
     QString text(QAccessible::Text kind) const override {
         QString text = QAccessibleWidget::text(kind);
         if (kind == QAccessible::Name && text.isEmpty()) {
-            text = Option().text();
+            text = Button().text();
         }
         return text;
     }
 
     QStringList actionNames() const override {
         QStringList names;
-        if (Option().isEnabled()) {
+        if (Button().isEnabled()) {
             names << toggleAction();
         }
         return names + QAccessibleWidget::actionNames();
     }
 
-    // Chosen as by a click, so that the window hears of it as of the user's own.
     void doAction(const QString& action) override {
-        if (action == toggleAction() || action == pressAction()) {
-            if (Option().isEnabled()) {
-                Option().click();
-            }
-            return;
+        if (action != toggleAction() && action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+        } else if (Button().isEnabled() && click_ == Click::Now) {
+            Button().click();
+        } else if (Button().isEnabled()) {
+            // From the event loop, once the reader has had its answer.
+            QMetaObject::invokeMethod(&Button(), &QAbstractButton::click, Qt::QueuedConnection);
         }
-        QAccessibleWidget::doAction(action);
     }
 
   private:
-    UnitOption& Option() const { return *static_cast<UnitOption*>(widget()); }
+    QAbstractButton& Button() const { return *static_cast<QAbstractButton*>(widget()); }
+    Click click_;
 };
 
-QAccessibleInterface* DescribeUnitOption(const QString& className, QObject* object) {
+QAccessibleInterface* DescribeChoice(const QString& className, QObject* object) {
+    if (className == QLatin1String(SelectionBox::staticMetaObject.className())) {
+        return new AccessibleChoice(static_cast<SelectionBox*>(object), QAccessible::CheckBox,
+                                    AccessibleChoice::Click::AfterTheCall);
+    }
     if (className == QLatin1String(UnitOption::staticMetaObject.className())) {
-        return new AccessibleUnitOption(static_cast<UnitOption*>(object));
+        return new AccessibleChoice(static_cast<UnitOption*>(object), QAccessible::RadioButton,
+                                    AccessibleChoice::Click::Now);
     }
     return nullptr;
 }
@@ -92,8 +104,8 @@ void UnitOption::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-void InstallUnitOptionAccessibility() {
-    QAccessible::installFactory(DescribeUnitOption);
+void InstallChoiceAccessibility() {
+    QAccessible::installFactory(DescribeChoice);
 }
 
 }  // namespace velmora::ui
