@@ -361,6 +361,23 @@ describe("the help and About windows", () => {
         else helpCases.at(-1).some.push([Number(row[2]), row[3]]);
     }
 
+    // The formulas and their legend are lined up with blanks in the designed
+    // font's cells, where σ and δ take a full cell like a kana.
+    test("the help text draws σ and δ a full cell wide, as the formulas' blanks expect", () =>
+        withPage(async (velmora) => {
+            await velmora.menu("H", "C");
+            const widths = await velmora.page.$eval("#Text1", async (text) => {
+                const font = getComputedStyle(text).font;
+                await document.fonts.load(font, "σδ");
+                await document.fonts.ready;
+                const context = document.createElement("canvas").getContext("2d");
+                context.font = font;
+                return ["σ", "δ", "山", "P"].map((character) => Math.round(context.measureText(character).width));
+            });
+            assert.deepEqual(widths, [12, 12, 12, 6]);
+            await velmora.click("cmd1");
+        }));
+
     test("each help window shows the desktop's table: its text from the first line, its size, its focus", () =>
         withPage(async (velmora) => {
             for (const c of helpCases) {
