@@ -21,6 +21,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 grep -q "Depends:.*libqt6widgets6" "$scratch/info" || fail "Qt dependency not computed"
 grep -q "Depends:.*fonts-vlgothic | fonts-ipafont-gothic | fonts-noto-cjk" "$scratch/info" ||
     fail "font packages not named in the window's order"
+grep -q "Depends:.*qt6-translations-l10n" "$scratch/info" || fail "Qt's translation not named"
 for program in "$@"; do
     binary=$root/usr/bin/$program
     [[ -x "$binary" ]] || fail "no /usr/bin/$program"
