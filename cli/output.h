@@ -1,0 +1,75 @@
+#pragma once
+
+// The three forms of the output: the result panel as text, one JSON object
+// per case, and CSV with a header. Every text of a result is the panel's own,
+// character for character; only the text form trims the blanks with which
+// the window's captions pad themselves for the eye.
+
+#include <cstddef>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "cli/arguments.h"
+#include "core/quantity.h"
+#include "core/result_panel.h"
+
+namespace velmora::cli {
+
+// A given quantity as the case typed it: the text and, for P, σ and E, the
+// word of the unit it was typed in.
+struct EchoedInput {
+    Quantity quantity = Quantity::Load;
+    std::string_view text;
+    std::string_view unit;
+};
+
+struct CaseRecord {
+    std::span<const EchoedInput> inputs;
+    std::string_view label;             // the swept values, "t=0.15"; empty for one case
+    std::optional<std::size_t> line;    // the batch line
+    std::string_view code;              // the arithmetic code; empty before one is built
+    const ShownPanel* shown = nullptr;  // the panel, when the case has a value
+    std::string_view error;             // why it has none: lines joined by "\n"
+};
+
+// Collects the output and writes it in large pieces.
+class OutputBuffer {
+  public:
+    explicit OutputBuffer(std::FILE* out) : out_(out) { text_.reserve(kFlushSize * 2); }
+    OutputBuffer(const OutputBuffer&) = delete;
+    OutputBuffer& operator=(const OutputBuffer&) = delete;
+    ~OutputBuffer() { Flush(); }
+
+    std::string& Text() { return text_; }
+    // Writes out what has been collected once there is enough of it.
+    void Written() {
+        if (text_.size() >= kFlushSize) {
+            Flush();
+        }
+    }
+    void Flush();
+
+  private:
+    static constexpr std::size_t kFlushSize = std::size_t{1} << 16;
+    std::FILE* out_;
+    std::string text_;
+};
+
+class Writer {
+  public:
+    virtual ~Writer();
+    // `inputs`: the given quantities, in digit order, as every case echoes them.
+    virtual void Begin(std::span<const Quantity> inputs, bool batch) = 0;
+    virtual void Write(const CaseRecord& record) = 0;
+};
+
+std::unique_ptr<Writer> MakeWriter(Format format, OutputBuffer& out);
+
+// A text with its leading and trailing blanks removed.
+std::string_view Trimmed(std::string_view text);
+
+}  // namespace velmora::cli
