@@ -1,5 +1,6 @@
 #include "cli/csv.h"
 
+#include <array>
 #include <cstring>
 
 namespace velmora::cli {
@@ -7,6 +8,15 @@ namespace {
 
 constexpr std::size_t kChunk = std::size_t{1} << 20;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The bytes that make a field need quotes wherever they stand.
+constexpr std::array<bool, 256> kNeedsQuotes = [] {
+    std::array<bool, 256> table{};
+    for (const char c : {',', '"', '\r', '\n'}) {
+        table[static_cast<unsigned char>(c)] = true;
+    }
+    return table;
+}();
 
 }  // namespace
 
@@ -155,21 +165,28 @@ bool CsvReader::Next(CsvRecord& record) {
     }
 }
 
-void AppendCsvField(std::string& out, std::string_view field) {
-    const bool needsQuotes = field.find_first_of(",\"\r\n") != std::string_view::npos ||
-                             (!field.empty() && (field.front() == ' ' || field.back() == ' '));
-    if (!needsQuotes) {
-        out += field;
-        return;
-    }
-    out += '"';
+void AppendCsvField(OutputBuffer& out, std::string_view field) {
+    // Copied as it is, unless a byte on the way says it needs quotes; then
+    // once more, quoted, with each quote doubled.
+    char* const start = out.Room(2 * field.size() + 2);
+    char* at = start;
+    bool needsQuotes = !field.empty() && (field.front() == ' ' || field.back() == ' ');
     for (const char c : field) {
-        if (c == '"') {
-            out += '"';
-        }
-        out += c;
+        needsQuotes |= kNeedsQuotes[static_cast<unsigned char>(c)];
+        *at++ = c;
     }
-    out += '"';
+    if (needsQuotes) {
+        at = start;
+        *at++ = '"';
+        for (const char c : field) {
+            if (c == '"') {
+                *at++ = '"';
+            }
+            *at++ = c;
+        }
+        *at++ = '"';
+    }
+    out.Commit(at);
 }
 
 }  // namespace velmora::cli

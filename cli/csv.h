@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/output_buffer.h"
+
 namespace velmora::cli {
 
 // One record, its fields pointing into the reader's buffer: they hold until
@@ -49,6 +51,6 @@ class CsvReader {
 
 // Appends `field` to `out`, in double quotes when it holds a comma, a quote, a
 // line break or blanks at either end (which some readers would trim).
-void AppendCsvField(std::string& out, std::string_view field);
+void AppendCsvField(OutputBuffer& out, std::string_view field);
 
 }  // namespace velmora::cli

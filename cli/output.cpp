@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <initializer_list>
 
 #include "cli/csv.h"
@@ -18,6 +19,12 @@ bool HasUnits(Quantity q) {
     return Info(q).units != UnitFamily::None;
 }
 
+void AppendNumber(OutputBuffer& out, std::size_t number) {
+    constexpr std::size_t kDigits = 20;
+    char* const at = out.Room(kDigits);
+    out.Commit(std::to_chars(at, at + kDigits, number).ptr);
+}
+
 class TextWriter : public Writer {
   public:
     explicit TextWriter(OutputBuffer& out) : out_(out) {}
@@ -25,65 +32,69 @@ class TextWriter : public Writer {
     void Begin(std::span<const Quantity> /*inputs*/, bool /*batch*/) override {}
 
     void Write(const CaseRecord& record) override {
-        std::string& text = out_.Text();
         if (!record.label.empty()) {
-            text += first_ ? "" : "\n";
-            text += "[";
-            text += record.label;
-            text += "]\n";
+            out_.Append(first_ ? "[" : "\n[");
+            out_.Append(record.label);
+            out_.Append("]\n");
         }
         first_ = false;
-        if (record.shown != nullptr) {
-            const ShownPanel& shown = *record.shown;
-            Line(text, {Trimmed(shown.caption)});
-            for (const ShownRow& row : shown.Rows()) {
-                Line(text, {Trimmed(row.label), Trimmed(row.value), Trimmed(row.unit)});
-            }
-            for (const std::string_view note : shown.Notes()) {
-                Line(text, {Trimmed(note)});
-            }
+        if (record.shown == nullptr) {
+            return;
         }
-        out_.Written();
+        const ShownPanel& shown = *record.shown;
+        Line({Trimmed(shown.caption)});
+        for (const ShownRow& row : shown.Rows()) {
+            Line({Trimmed(row.label), Trimmed(row.value), Trimmed(row.unit)});
+        }
+        for (const std::string_view note : shown.Notes()) {
+            Line({Trimmed(note)});
+        }
     }
 
   private:
     // The non-empty parts, one blank between them.
-    static void Line(std::string& text, std::initializer_list<std::string_view> parts) {
+    void Line(std::initializer_list<std::string_view> parts) {
         bool first = true;
         for (const std::string_view part : parts) {
             if (part.empty()) {
                 continue;
             }
-            text += first ? "" : " ";
-            text += part;
+            if (!first) {
+                out_.Append(' ');
+            }
+            out_.Append(part);
             first = false;
         }
-        text += '\n';
+        out_.Append('\n');
     }
 
     OutputBuffer& out_;
     bool first_ = true;
 };
 
-void AppendJsonString(std::string& out, std::string_view text) {
+void AppendJsonString(OutputBuffer& out, std::string_view text) {
     static constexpr std::string_view kHex = "0123456789abcdef";
-    out += '"';
+    // At most six bytes for each byte of the text, and the two quotes.
+    char* at = out.Room(6 * text.size() + 2);
+    *at++ = '"';
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
+            *at++ = '\\';
+            *at++ = c;
         } else if (c == '\n') {
-            out += "\\n";
+            *at++ = '\\';
+            *at++ = 'n';
         } else if (byte < 0x20) {
-            out += "\\u00";
-            out += kHex[byte >> 4U];
-            out += kHex[byte & 0xFU];
+            for (const char part : {'\\', 'u', '0', '0', kHex[byte >> 4U], kHex[byte & 0xFU]}) {
+                *at++ = part;
+            }
         } else {
-            out += c;
+            *at++ = c;
         }
     }
-    out += '"';
+    *at++ = '"';
+    out.Commit(at);
 }
 
 // The unit column of P, σ and E: "P_unit".
@@ -95,67 +106,73 @@ class JsonWriter : public Writer {
   public:
     explicit JsonWriter(OutputBuffer& out) : out_(out) {}
 
-    void Begin(std::span<const Quantity> /*inputs*/, bool /*batch*/) override {}
+    void Begin(std::span<const Quantity> inputs, bool /*batch*/) override {
+        for (const Quantity q : inputs) {
+            unitKeys_[static_cast<std::size_t>(IndexOf(q))] = UnitColumn(q);
+        }
+    }
 
     void Write(const CaseRecord& record) override {
-        std::string& out = out_.Text();
-        out += '{';
+        out_.Append('{');
         if (record.line) {
-            out += "\"line\":";
-            out += std::to_string(*record.line);
-            out += ',';
+            out_.Append("\"line\":");
+            AppendNumber(out_, *record.line);
+            out_.Append(',');
         }
-        out += "\"code\":";
-        AppendJsonString(out, record.code);
-        out += ",\"inputs\":{";
-        bool first = true;
+        out_.Append("\"code\":");
+        AppendJsonString(out_, record.code);
+        out_.Append(",\"inputs\":{");
+        const char* separator = "";
         for (const EchoedInput& input : record.inputs) {
-            out += first ? "" : ",";
-            first = false;
-            AppendJsonString(out, AsciiName(input.quantity));
-            out += ':';
-            AppendJsonString(out, input.text);
+            out_.Append(separator);
+            separator = ",";
+            Member(AsciiName(input.quantity), input.text);
             if (HasUnits(input.quantity)) {
-                out += ',';
-                AppendJsonString(out, UnitColumn(input.quantity));
-                out += ':';
-                AppendJsonString(out, input.unit);
+                out_.Append(',');
+                Member(unitKeys_[static_cast<std::size_t>(IndexOf(input.quantity))], input.unit);
             }
         }
-        out += '}';
+        out_.Append('}');
         if (record.shown != nullptr) {
-            out += ",\"caption\":";
-            AppendJsonString(out, record.shown->caption);
-            out += ",\"rows\":[";
-            first = true;
+            out_.Append(",\"caption\":");
+            AppendJsonString(out_, record.shown->caption);
+            out_.Append(",\"rows\":[");
+            separator = "";
             for (const ShownRow& row : record.shown->Rows()) {
-                out += first ? "{\"label\":" : ",{\"label\":";
-                first = false;
-                AppendJsonString(out, row.label);
-                out += ",\"value\":";
-                AppendJsonString(out, row.value);
-                out += ",\"unit\":";
-                AppendJsonString(out, row.unit);
-                out += '}';
+                out_.Append(separator);
+                separator = ",";
+                out_.Append('{');
+                Member("label", row.label);
+                out_.Append(',');
+                Member("value", row.value);
+                out_.Append(',');
+                Member("unit", row.unit);
+                out_.Append('}');
             }
-            out += "],\"notes\":[";
-            first = true;
+            out_.Append("],\"notes\":[");
+            separator = "";
             for (const std::string_view note : record.shown->Notes()) {
-                out += first ? "" : ",";
-                first = false;
-                AppendJsonString(out, note);
+                out_.Append(separator);
+                separator = ",";
+                AppendJsonString(out_, note);
             }
-            out += ']';
+            out_.Append(']');
         } else {
-            out += ",\"error\":";
-            AppendJsonString(out, record.error);
+            out_.Append(",\"error\":");
+            AppendJsonString(out_, record.error);
         }
-        out += "}\n";
-        out_.Written();
+        out_.Append("}\n");
     }
 
   private:
+    void Member(std::string_view key, std::string_view value) {
+        AppendJsonString(out_, key);
+        out_.Append(':');
+        AppendJsonString(out_, value);
+    }
+
     OutputBuffer& out_;
+    std::array<std::string, kQuantityCount> unitKeys_{};
 };
 
 class CsvWriter : public Writer {
@@ -163,86 +180,70 @@ class CsvWriter : public Writer {
     explicit CsvWriter(OutputBuffer& out) : out_(out) {}
 
     void Begin(std::span<const Quantity> inputs, bool batch) override {
-        std::string& out = out_.Text();
-        out += batch ? "line,code" : "code";
+        out_.Append(batch ? "line,code" : "code");
         for (const Quantity q : inputs) {
-            out += ',';
-            out += AsciiName(q);
+            out_.Append(',');
+            out_.Append(AsciiName(q));
             if (HasUnits(q)) {
-                out += ',';
-                out += UnitColumn(q);
+                out_.Append(',');
+                out_.Append(UnitColumn(q));
             }
         }
-        out += ",caption,label1,value1,unit1,label2,value2,unit2";
+        out_.Append(",caption,label1,value1,unit1,label2,value2,unit2");
         for (std::size_t i = 1; i <= kCsvNoteColumns; ++i) {
-            out += ",note";
-            out += std::to_string(i);
+            out_.Append(",note");
+            AppendNumber(out_, i);
         }
-        out += ",error\n";
-        out_.Written();
+        out_.Append(",error\n");
     }
 
     void Write(const CaseRecord& record) override {
-        std::string& out = out_.Text();
         if (record.line) {
-            out += std::to_string(*record.line);
-            out += ',';
+            AppendNumber(out_, *record.line);
+            out_.Append(',');
         }
-        AppendCsvField(out, record.code);
+        AppendCsvField(out_, record.code);
         for (const EchoedInput& input : record.inputs) {
-            out += ',';
-            AppendCsvField(out, input.text);
+            Field(input.text);
             if (HasUnits(input.quantity)) {
-                out += ',';
-                AppendCsvField(out, input.unit);
+                Field(input.unit);
             }
         }
-        out += ',';
         std::array<ShownRow, 2> rows{};
         std::array<std::string_view, kCsvNoteColumns> notes{};
+        std::string_view caption;
         if (record.shown != nullptr) {
-            AppendCsvField(out, record.shown->caption);
+            caption = record.shown->caption;
             std::ranges::copy(record.shown->Rows(), rows.begin());
-            const std::span<const std::string_view> shownNotes = record.shown->Notes();
-            std::copy_n(shownNotes.begin(), std::min(shownNotes.size(), notes.size()),
-                        notes.begin());
+            const std::span<const std::string_view> shown = record.shown->Notes();
+            std::copy_n(shown.begin(), std::min(shown.size(), notes.size()), notes.begin());
         }
+        Field(caption);
         for (const ShownRow& row : rows) {
-            for (const std::string_view text : {row.label, row.value, row.unit}) {
-                out += ',';
-                AppendCsvField(out, text);
-            }
+            Field(row.label);
+            Field(row.value);
+            Field(row.unit);
         }
         for (const std::string_view note : notes) {
-            out += ',';
-            AppendCsvField(out, note);
+            Field(note);
         }
-        out += ',';
         // One line per case: the lines of a message are joined by a blank.
-        std::string_view error = record.error;
-        if (error.find('\n') == std::string_view::npos) {
-            AppendCsvField(out, error);
-        } else {
-            std::string joined(error);
-            std::ranges::replace(joined, '\n', ' ');
-            AppendCsvField(out, joined);
-        }
-        out += '\n';
-        out_.Written();
+        std::string error(record.error);
+        std::ranges::replace(error, '\n', ' ');
+        Field(error);
+        out_.Append('\n');
     }
 
   private:
+    void Field(std::string_view text) {
+        out_.Append(',');
+        AppendCsvField(out_, text);
+    }
+
     OutputBuffer& out_;
 };
 
 }  // namespace
-
-void OutputBuffer::Flush() {
-    if (!text_.empty()) {
-        std::fwrite(text_.data(), 1, text_.size(), out_);
-        text_.clear();
-    }
-}
 
 Writer::~Writer() = default;
 

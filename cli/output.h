@@ -6,7 +6,6 @@
 // the window's captions pad themselves for the eye.
 
 #include <cstddef>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <span>
@@ -14,6 +13,7 @@
 #include <string_view>
 
 #include "cli/arguments.h"
+#include "cli/output_buffer.h"
 #include "core/quantity.h"
 #include "core/result_panel.h"
 
@@ -34,29 +34,6 @@ struct CaseRecord {
     std::string_view code;              // the arithmetic code; empty before one is built
     const ShownPanel* shown = nullptr;  // the panel, when the case has a value
     std::string_view error;             // why it has none: lines joined by "\n"
-};
-
-// Collects the output and writes it in large pieces.
-class OutputBuffer {
-  public:
-    explicit OutputBuffer(std::FILE* out) : out_(out) { text_.reserve(kFlushSize * 2); }
-    OutputBuffer(const OutputBuffer&) = delete;
-    OutputBuffer& operator=(const OutputBuffer&) = delete;
-    ~OutputBuffer() { Flush(); }
-
-    std::string& Text() { return text_; }
-    // Writes out what has been collected once there is enough of it.
-    void Written() {
-        if (text_.size() >= kFlushSize) {
-            Flush();
-        }
-    }
-    void Flush();
-
-  private:
-    static constexpr std::size_t kFlushSize = std::size_t{1} << 16;
-    std::FILE* out_;
-    std::string text_;
 };
 
 class Writer {

@@ -90,10 +90,10 @@ constexpr bool ReadsQuantity(Term term, Quantity& quantity) {
 // that chains two formulas, the value it calculated first, standing where the
 // second formula reads that quantity.
 //
-// The texts typed for p, t, Dm, h, N and δ are read as numbers only when a
-// formula uses them, at each use. That decides which failure a run gives: an
-// entry never fails on a box it does not read, and of several texts that are
-// not numbers the first one in the order the formula is written is named.
+// The texts typed for p, t, Dm, h, N and δ count as numbers, or fail, only
+// where a formula uses them. That decides which failure a run gives: an entry
+// never fails on a box it does not read, and of several texts that are not
+// numbers the first one in the order the formula is written is named.
 class Operands {
   public:
     Operands(const WorkingValues& values) : values_(&values) {}  // NOLINT: implicit on purpose

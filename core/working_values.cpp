@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "core/number_text.h"
-
 namespace velmora {
 
 namespace {
@@ -39,15 +37,17 @@ Result<double> ReadInput(const WorkingValues& values, Quantity q) {
     if (const auto* number = std::get_if<double>(&input)) {
         return *number;
     }
-    const auto* text = std::get_if<std::string>(&input);
-    const std::string typed = text ? *text : std::string{};
-    const NumberReading reading = ReadNumber(typed);
-    switch (reading.status) {
-        case ReadStatus::Ok: return reading.value;
-        case ReadStatus::OutOfRange: return Failure{FailureKind::InputOutOfRange, q, typed, {}};
+    const auto* text = std::get_if<TypedText>(&input);
+    if (text == nullptr) {
+        return Failure{FailureKind::NotANumber, q, {}, {}};
+    }
+    switch (text->reading().status) {
+        case ReadStatus::Ok: return text->reading().value;
+        case ReadStatus::OutOfRange:
+            return Failure{FailureKind::InputOutOfRange, q, text->text(), {}};
         case ReadStatus::NotANumber: break;
     }
-    return Failure{FailureKind::NotANumber, q, typed, {}};
+    return Failure{FailureKind::NotANumber, q, text->text(), {}};
 }
 
 }  // namespace velmora
