@@ -132,6 +132,32 @@ std::size_t CsvReader::SplitFields(std::size_t recordEnd, CsvRecord& record) {
     }
 }
 
+bool CsvReader::SplitPlain(CsvRecord& record, std::size_t& recordEnd) {
+    const char* const data = buffer_.data();
+    std::size_t start = begin_;
+    for (std::size_t at = begin_; at < end_; ++at) {
+        const char c = data[at];
+        if (c == ',') {
+            record.fields.emplace_back(data + start, at - start);
+            start = at + 1;
+        } else if (c == '\n') {
+            const std::size_t fieldEnd = at > start && data[at - 1] == '\r' ? at - 1 : at;
+            record.fields.emplace_back(data + start, fieldEnd - start);
+            recordEnd = at;
+            return true;
+        } else if (c == '"') {
+            return false;
+        }
+    }
+    if (!atEnd_) {
+        return false;
+    }
+    const std::size_t fieldEnd = end_ > start && data[end_ - 1] == '\r' ? end_ - 1 : end_;
+    record.fields.emplace_back(data + start, fieldEnd - start);
+    recordEnd = end_;
+    return true;
+}
+
 bool CsvReader::Next(CsvRecord& record) {
     if (!started_) {
         started_ = true;
@@ -141,26 +167,32 @@ bool CsvReader::Next(CsvRecord& record) {
         }
     }
     for (;;) {
-        std::optional<std::size_t> recordEnd = RecordEnd();
-        while (!recordEnd) {
-            Fill();
-            recordEnd = RecordEnd();
-        }
-        if (*recordEnd == begin_ && *recordEnd == end_) {
+        if (begin_ == end_ && !Fill()) {
             return false;
-        }
-        const std::size_t next = *recordEnd < end_ ? *recordEnd + 1 : *recordEnd;
-        const std::string_view text(buffer_.data() + begin_, *recordEnd - begin_);
-        if (text.empty() || text == "\r") {
-            ++line_;  // an empty line is no record
-            begin_ = next;
-            continue;
         }
         record.fields.clear();
         record.wellFormed = true;
+        std::size_t recordEnd = 0;
+        std::size_t lineFeeds = 0;
+        // Most lines have no quotes and are split in the one pass that finds their end.
+        if (!SplitPlain(record, recordEnd)) {
+            std::optional<std::size_t> end = RecordEnd();
+            while (!end) {
+                Fill();
+                end = RecordEnd();
+            }
+            recordEnd = *end;
+            record.fields.clear();
+            lineFeeds = SplitFields(recordEnd, record);
+        }
+        const std::size_t next = recordEnd < end_ ? recordEnd + 1 : recordEnd;
+        const std::string_view text(buffer_.data() + begin_, recordEnd - begin_);
         record.line = line_;
-        line_ += 1 + SplitFields(*recordEnd, record);
+        line_ += 1 + lineFeeds;
         begin_ = next;
+        if (text.empty() || text == "\r") {
+            continue;  // an empty line is no record
+        }
         return true;
     }
 }

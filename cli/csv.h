@@ -38,6 +38,7 @@ class CsvReader {
     bool Fill();
     std::optional<std::size_t> RecordEnd() const;
     std::size_t SplitFields(std::size_t recordEnd, CsvRecord& record);
+    bool SplitPlain(CsvRecord& record, std::size_t& recordEnd);
 
     std::FILE* input_;
     std::vector<char> buffer_;

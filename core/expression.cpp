@@ -82,12 +82,12 @@ std::optional<double> Evaluation::TermValue(Term term) {
     if (!ReadsQuantity(term, quantity)) {
         return Fail(FailureKind::NotFinite);
     }
-    const Result<double> read = operands_.Read(quantity);
-    if (!read.ok()) {
-        failure_ = read.failure();
+    const std::optional<double> read = operands_.Read(quantity);
+    if (!read) {
+        failure_ = operands_.Failed(quantity);
         return std::nullopt;
     }
-    const double x = read.value();
+    const double x = *read;
     if (x == 0.0 && operands_.IsInput(quantity)) {
         zeroInputs_.Insert(quantity);
     }
@@ -174,11 +174,15 @@ Operands Operands::With(Quantity q, double value) const {
     return chained;
 }
 
-Result<double> Operands::Read(Quantity q) const {
+std::optional<double> Operands::Read(Quantity q) const {
     if (standIn_ == q) {
         return standInValue_;
     }
-    return ReadInput(*values_, q);
+    return InputNumber(*values_, q);
+}
+
+Failure Operands::Failed(Quantity q) const {
+    return ReadInput(*values_, q).failure();
 }
 
 Result<double> Evaluate(const Expression& expression, const Operands& operands) {

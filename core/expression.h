@@ -101,7 +101,10 @@ class Operands {
     // The same inputs with `value` standing for `q`, which is then no input.
     Operands With(Quantity q, double value) const;
 
-    Result<double> Read(Quantity q) const;
+    // The number `q` reads as; nothing when it reads as none, and then Failed
+    // says why.
+    std::optional<double> Read(Quantity q) const;
+    Failure Failed(Quantity q) const;
 
     // False for the value a chained entry calculated: a zero there is not a
     // zero the user typed, and a failure does not name it as one.

@@ -32,22 +32,30 @@ void WorkingValues::ResetForCalculation() {
     unitP = unitSigma = unitE = UnitCode::Unset;
 }
 
-Result<double> ReadInput(const WorkingValues& values, Quantity q) {
+std::optional<double> InputNumber(const WorkingValues& values, Quantity q) {
     const InputValue& input = values[q].input;
     if (const auto* number = std::get_if<double>(&input)) {
         return *number;
     }
     const auto* text = std::get_if<TypedText>(&input);
+    if (text == nullptr || text->reading().status != ReadStatus::Ok) {
+        return std::nullopt;
+    }
+    return text->reading().value;
+}
+
+Result<double> ReadInput(const WorkingValues& values, Quantity q) {
+    if (const std::optional<double> number = InputNumber(values, q)) {
+        return *number;
+    }
+    const auto* text = std::get_if<TypedText>(&values[q].input);
     if (text == nullptr) {
         return Failure{FailureKind::NotANumber, q, {}, {}};
     }
-    switch (text->reading().status) {
-        case ReadStatus::Ok: return text->reading().value;
-        case ReadStatus::OutOfRange:
-            return Failure{FailureKind::InputOutOfRange, q, text->text(), {}};
-        case ReadStatus::NotANumber: break;
-    }
-    return Failure{FailureKind::NotANumber, q, text->text(), {}};
+    const FailureKind kind = text->reading().status == ReadStatus::OutOfRange
+                                 ? FailureKind::InputOutOfRange
+                                 : FailureKind::NotANumber;
+    return Failure{kind, q, text->text(), {}};
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -75,5 +76,9 @@ struct WorkingValues {
 // The quantity's `input` read as a double in its working unit. A text is read as a
 // decimal number; an empty input is reported as a text that is not a number.
 Result<double> ReadInput(const WorkingValues& values, Quantity q);
+
+// The same number, or nothing where ReadInput gives a failure: for the formulas,
+// which read inputs far more often than they fail on one.
+std::optional<double> InputNumber(const WorkingValues& values, Quantity q);
 
 }  // namespace velmora
