@@ -22,54 +22,52 @@ namespace {
 
 constexpr std::string_view kProgram = "velmora-calc";
 
-constexpr std::string_view kHelp = R"(Usage: velmora-calc [OPTIONS] NAME=VALUE...
-       velmora-calc [OPTIONS] --batch FILE [NAME=VALUE...]
+constexpr std::string_view kHelp = R"(Usage: velmora-calc [OPTION...] NAME=VALUE...
+       velmora-calc [OPTION...] --batch FILE [NAME=VALUE...]
 
 Calculates a metal bellows as the Velmora window does: the quantities given
 are typed into the window with their units, the quantities not given are the
 ones to find, and every question of the window is answered "はい" (yes).
+Writes what the result panel shows, with the window's texts and digits.
 
-Quantities (NAME), with their units; the first unit named is the default:
-  P          load (荷重)                      N, kgf
-  sigma, σ   stress (応力)                    given in Pa, N/mm^2, kgf/mm^2;
-                                              found in Pa, N/mm^2, kgf/mm^2
-  p          pitch (ピッチ)                   mm
-  t          wall thickness (板厚)            mm
-  Dm         mean diameter (平均径)           mm
-  h          convolution height (山高さ)      mm
-  N          number of convolutions (山数)
-  delta, δ   deflection (たわみ)              mm
-  E          Young's modulus (ヤング率)       N/mm^2, kgf/mm^2, Pa
+Quantities (NAME) and their units, the first unit the default:
+  P           load (荷重)                      N, kgf
+  sigma, σ    stress (応力)                    Pa, N/mm^2, kgf/mm^2
+  p           pitch (ピッチ)                   mm
+  t           wall thickness (板厚)            mm
+  Dm          mean diameter (平均径)           mm
+  h           convolution height (山高さ)      mm
+  N           number of convolutions (山数)
+  delta, δ    deflection (たわみ)              mm
+  E           Young's modulus (ヤング率)       N/mm^2, kgf/mm^2, Pa
 
-VALUE is what the window's input box takes, digits with at most one ".", for
-P, sigma and E optionally followed by a unit: P=100kgf, sigma=3.4Pa,
-E=200000N/mm^2. A value the window counts as not filled in (empty, or 0)
-makes the window ask about it, and the answer "はい" turns the quantity into
-one to find, as in the window: t=0 finds t. A zero typed otherwise, as 0.0,
-is a zero the calculation divides by.
+VALUE is what the window's input box takes, digits with at most one ".";
+for P, sigma and E a unit may follow: P=100kgf, sigma=3.4Pa, E=200000N/mm^2.
+A value the window counts as not filled in (empty, or 0) makes the window
+ask, and "はい" turns the quantity into one to find: t=0 finds t. A zero
+written otherwise, as 0.0, is a zero the calculation divides by.
 
 Options:
-  --find LIST     the quantities to find, as P,sigma; it must name exactly
-                  the quantities that are not given
+  --find LIST     the quantities to find, as P,sigma: exactly those not given
   --out LIST      the units found values are shown in, as P=kgf,sigma=N/mm^2;
                   by default P in N, sigma in Pa, E in N/mm^2
   --sweep NAME=START:STOP:STEP
                   one case for each value from START to STOP, counted in
-                  decimal (t=0.1:0.5:0.05 gives nine values, 0.1 to 0.5); a
-                  unit may follow the numbers. Repeated, the cases are every
-                  combination, the first sweep varying slowest.
+                  decimal: t=0.1:0.5:0.05 gives the nine values 0.1 to 0.5.
+                  A unit may follow the numbers. Given more than once, the
+                  cases are every combination, the first sweep slowest.
   --batch FILE    one case for each line of a CSV file ("-": standard input)
-                  whose header names the quantities given on its lines; a
-                  column NAME_unit gives the unit of P, sigma or E line by
-                  line (empty: the default). An empty cell is a value left
-                  empty. Writes CSV, one line for each line read.
+                  whose header names the quantities its lines give; a column
+                  NAME_unit gives the unit of P, sigma or E line by line. An
+                  empty cell is a value left empty. Writes CSV, one line for
+                  each line read, with its line number and an error column.
   --json          one JSON object per line for each case
   --csv           a header, then one line for each case
-  --help          show this text
+  -h, --help      show this text
   --version       show the version
 
-Failures are written to standard error in the window's own words, and in
-the JSON "error" key or the CSV "error" column.
+Failures are written to standard error in the window's own words, and into
+the "error" of the JSON or CSV output.
 
 Exit status: 0 when every case has a value, 1 when a case has none, 2 for a
 usage error, 3 for a code that the catalogue does not hold; of several cases,
