@@ -61,7 +61,7 @@ const CaseOutcome& Calculator::Run(const CaseInputs& inputs) {
             continue;
         }
         const auto slot = static_cast<std::size_t>(IndexOf(q));
-        model_.SetInputText(q, std::string(inputs.texts[slot]));
+        model_.SetInputText(q, inputs.texts[slot]);
         if (HasUnits(q)) {
             const std::optional<int> item =
                 inputs.unitItems[slot] ? inputs.unitItems[slot] : defaultInputItems_[slot];

@@ -39,8 +39,10 @@ void WindowModel::ChooseInputUnit(Quantity q, int item) {
     state_.InputUnits(q).Choose(item);
 }
 
-void WindowModel::SetInputText(Quantity q, std::string text) {
-    state_.Input(q).text = std::move(text);
+void WindowModel::SetInputText(Quantity q, std::string_view text) {
+    // Assigned, not replaced: a box typed into again and again, as a batch
+    // does, keeps its storage.
+    state_.Input(q).text.assign(text);
 }
 
 void WindowModel::SetResultText(int box, std::string text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/quantity.h"
 #include "core/working_values.h"
@@ -30,7 +31,7 @@ class WindowModel {
     void ChooseInputUnit(Quantity q, int item);
 
     // The text of an input box as the user left it (after the character filter).
-    void SetInputText(Quantity q, std::string text);
+    void SetInputText(Quantity q, std::string_view text);
     // The text of txt3_1 or txt3_2 (1, 2) as the user left it; nothing reads it.
     void SetResultText(int box, std::string text);
 

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -30,10 +31,11 @@ inline std::string FileText(const std::string& path) {
 }
 
 inline ProgramRun RunCalc(const std::vector<std::string>& args, const std::string& input = {}) {
-    const std::string dir = ::testing::TempDir();
-    const std::string inPath = dir + "velmora_calc_in";
-    const std::string outPath = dir + "velmora_calc_out";
-    const std::string errPath = dir + "velmora_calc_err";
+    // Named by the test's process: the test command runs tests side by side.
+    const std::string base = ::testing::TempDir() + "velmora_calc_" + std::to_string(getpid());
+    const std::string inPath = base + "_in";
+    const std::string outPath = base + "_out";
+    const std::string errPath = base + "_err";
     std::ofstream(inPath, std::ios::binary) << input;
 
     posix_spawn_file_actions_t files;
@@ -62,6 +64,9 @@ inline ProgramRun RunCalc(const std::vector<std::string>& args, const std::strin
     run.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
     run.out = FileText(outPath);
     run.err = FileText(errPath);
+    for (const std::string& path : {inPath, outPath, errPath}) {
+        std::remove(path.c_str());
+    }
     return run;
 }
 
