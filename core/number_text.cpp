@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -46,7 +47,11 @@ struct RoundedValue {
 std::optional<RoundedValue> RoundedByPowerOfTen(double value, int digits) {
     const double low = kPowersOfTen[static_cast<std::size_t>(digits - 1)];
     const double high = kPowersOfTen[static_cast<std::size_t>(digits)];
-    int exponent = static_cast<int>(std::floor(std::log10(value)));
+    // The binary exponent times log10(2) (1233 / 4096) is the decimal one or one
+    // below; the scaling then says which.
+    const int binaryExponent =
+        static_cast<int>((std::bit_cast<std::uint64_t>(value) >> 52U) & 0x7FFU) - 1023;
+    int exponent = (binaryExponent * 1233) >> 12;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int shift = digits - 1 - exponent;
         const auto power = static_cast<std::size_t>(shift < 0 ? -shift : shift);

@@ -13,8 +13,9 @@
 #
 # and runs the program RUNS times on each (default 5), pinned to one core
 # (VELMORA_BENCH_CPU, default 0), writing CSV to a file beside the batch. Prints
-# the median and best rows per second. Times on a shared machine vary from run to
-# run; with --instructions each batch (of LINES lines, default 20,000) is run
+# the median and best rows per second by the clock, and the median by the
+# processor time the program used, which other programs on a shared machine
+# disturb less (they still share its caches). With --instructions each batch (of LINES lines, default 20,000) is run
 # once under callgrind and the instructions per row are printed instead, which
 # vary by far less.
 set -euo pipefail
@@ -74,17 +75,24 @@ for batch in direct formula_pair; do
         continue
     fi
     rates=()
+    cpu_rates=()
     for ((run = 0; run < runs; run++)); do
-        start=$(date +%s%N)
-        taskset -c "$cpu" "$program" --batch "$input" >"$output"
-        end=$(date +%s%N)
+        # Wall time and the processor time the program itself used, in ms.
+        times=$({ TIMEFORMAT='%3R %3U %3S'; time taskset -c "$cpu" "$program" --batch "$input" \
+            >"$output"; } 2>&1)
+        read -r real user system <<<"$times"
         written=$(($(wc -l <"$output") - 1))
         if [[ "$written" -ne "$lines" ]]; then
             echo "$batch: $written lines written for $lines read" >&2
             exit 1
         fi
-        rates+=($((lines * 1000000000 / (end - start))))
+        wall_ms=$(awk -v t="$real" 'BEGIN { printf "%d", t * 1000 }')
+        cpu_ms=$(awk -v u="$user" -v s="$system" 'BEGIN { printf "%d", (u + s) * 1000 }')
+        rates+=($((lines * 1000 / (wall_ms > 0 ? wall_ms : 1))))
+        cpu_rates+=($((lines * 1000 / (cpu_ms > 0 ? cpu_ms : 1))))
     done
     sorted=($(printf '%s\n' "${rates[@]}" | sort -n))
-    echo "$batch: median $((sorted[runs / 2])) rows/s, best ${sorted[runs - 1]} rows/s ($lines rows, $runs runs, CPU $cpu)"
+    cpu_sorted=($(printf '%s\n' "${cpu_rates[@]}" | sort -n))
+    echo "$batch: median $((sorted[runs / 2])) rows/s, best ${sorted[runs - 1]} rows/s;" \
+        "by processor time median $((cpu_sorted[runs / 2])) rows/s ($lines rows, $runs runs, CPU $cpu)"
 done
