@@ -65,45 +65,46 @@ std::optional<std::uint64_t> Scaled(const Decimal& decimal, int scale) {
     return value;
 }
 
-UsageError BadSweep(std::string_view spec, std::string_view why) {
-    return UsageError{"bad sweep \"" + std::string(spec) + "\": " + std::string(why)};
+UsageError BadSweep(std::string_view written, std::string_view why) {
+    return UsageError{"bad sweep \"" + std::string(written) + "\": " + std::string(why)};
 }
 
 }  // namespace
 
-Checked<Sweep> Sweep::Parse(std::string_view spec) {
-    const std::size_t equals = spec.find('=');
+Checked<Sweep> Sweep::Parse(std::string_view written) {
+    const std::size_t equals = written.find('=');
     if (equals == std::string_view::npos) {
-        return BadSweep(spec, "expected NAME=START:STOP:STEP");
+        return BadSweep(written, "expected NAME=START:STOP:STEP");
     }
-    const std::optional<Quantity> quantity = QuantityNamed(spec.substr(0, equals));
+    const std::optional<Quantity> quantity = QuantityNamed(written.substr(0, equals));
     if (!quantity) {
-        return BadSweep(spec, "\"" + std::string(spec.substr(0, equals)) + "\" is not a quantity");
+        return BadSweep(written,
+                        "\"" + std::string(written.substr(0, equals)) + "\" is not a quantity");
     }
     Sweep sweep;
     sweep.quantity_ = *quantity;
 
     std::array<Decimal, 3> parts{};
-    std::string_view rest = spec.substr(equals + 1);
+    std::string_view rest = written.substr(equals + 1);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const std::size_t colon = rest.find(':');
         if ((i < 2) == (colon == std::string_view::npos)) {
-            return BadSweep(spec, "expected three numbers START:STOP:STEP");
+            return BadSweep(written, "expected three numbers START:STOP:STEP");
         }
         const Checked<GivenValue> given = SplitValue(*quantity, rest.substr(0, colon));
         if (!given.ok()) {
-            return BadSweep(spec, given.error().message);
+            return BadSweep(written, given.error().message);
         }
         if (given.value().unitItem) {
             if (sweep.unitItem_ && sweep.unitItem_ != given.value().unitItem) {
-                return BadSweep(spec, "the numbers are given in different units");
+                return BadSweep(written, "the numbers are given in different units");
             }
             sweep.unitItem_ = given.value().unitItem;
         }
         const std::optional<Decimal> decimal = ReadDecimal(given.value().number);
         if (!decimal) {
-            return BadSweep(spec, "\"" + std::string(given.value().number) +
-                                      "\" is not digits with at most one \".\"");
+            return BadSweep(written, "\"" + std::string(given.value().number) +
+                                         "\" is not digits with at most one \".\"");
         }
         parts[i] = *decimal;
         rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
@@ -116,13 +117,13 @@ Checked<Sweep> Sweep::Parse(std::string_view spec) {
     const std::optional<std::uint64_t> stop = Scaled(parts[1], sweep.scale_);
     const std::optional<std::uint64_t> step = Scaled(parts[2], sweep.scale_);
     if (!start || !stop || !step) {
-        return BadSweep(spec, "more digits than a sweep can count exactly");
+        return BadSweep(written, "more digits than a sweep can count exactly");
     }
     if (*step == 0) {
-        return BadSweep(spec, "the step must be above zero");
+        return BadSweep(written, "the step must be above zero");
     }
     if (*stop < *start) {
-        return BadSweep(spec, "STOP is below START");
+        return BadSweep(written, "STOP is below START");
     }
     sweep.start_ = *start;
     sweep.step_ = *step;

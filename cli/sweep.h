@@ -20,7 +20,7 @@ class Sweep {
     // one "." and may carry the quantity's unit ("100:500:100kgf"); where more
     // than one does, they must agree. The step must be above zero and STOP not
     // below START.
-    static Checked<Sweep> Parse(std::string_view spec);
+    static Checked<Sweep> Parse(std::string_view written);
 
     Quantity quantity() const { return quantity_; }
     std::optional<int> unitItem() const { return unitItem_; }

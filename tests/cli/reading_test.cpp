@@ -109,7 +109,7 @@ TEST(CsvReader, QuotesOnlyWhatNeedsThem) {
 
 TEST(Sweep, CountsInDecimalAndTypesAsTheWindowReads) {
     struct Case {
-        const char* spec;
+        const char* written;
         std::vector<std::string> values;
         std::optional<int> unitItem;
     };
@@ -128,8 +128,8 @@ TEST(Sweep, CountsInDecimalAndTypesAsTheWindowReads) {
          std::nullopt},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.spec);
-        const Checked<Sweep> sweep = Sweep::Parse(c.spec);
+        SCOPED_TRACE(c.written);
+        const Checked<Sweep> sweep = Sweep::Parse(c.written);
         ASSERT_TRUE(sweep.ok()) << sweep.error().message;
         std::vector<std::string> values;
         for (std::uint64_t k = 0; k < sweep.value().Count(); ++k) {
