@@ -22,7 +22,11 @@ namespace {
 
 constexpr std::string_view kProgram = "velmora-calc";
 
-constexpr std::string_view kHelp = R"(Usage: velmora-calc [OPTION...] NAME=VALUE...
+bool HasUnits(Quantity q) {
+    return Info(q).units != UnitFamily::None;
+}
+
+constexpr std::string_view kUsage = R"(Usage: velmora-calc [OPTION...] NAME=VALUE...
        velmora-calc [OPTION...] --batch FILE [NAME=VALUE...]
 
 Calculates a metal bellows as the Velmora window does: the quantities given
@@ -30,17 +34,21 @@ are typed into the window with their units, the quantities not given are the
 ones to find, and every question of the window is answered "はい" (yes).
 Writes what the result panel shows, with the window's texts and digits.
 
-Quantities (NAME) and their units, the first unit the default:
-  P           load (荷重)                      N, kgf
-  sigma, σ    stress (応力)                    Pa, N/mm^2, kgf/mm^2
-  p           pitch (ピッチ)                   mm
-  t           wall thickness (板厚)            mm
-  Dm          mean diameter (平均径)           mm
-  h           convolution height (山高さ)      mm
-  N           number of convolutions (山数)
-  delta, δ    deflection (たわみ)              mm
-  E           Young's modulus (ヤング率)       N/mm^2, kgf/mm^2, Pa
+Quantities (NAME):
+)";
 
+// What each quantity is, in English, in digit order.
+constexpr std::array<std::string_view, kQuantityCount> kEnglishNames{"load",
+                                                                     "stress",
+                                                                     "pitch",
+                                                                     "wall thickness",
+                                                                     "mean diameter",
+                                                                     "convolution height",
+                                                                     "number of convolutions",
+                                                                     "deflection",
+                                                                     "Young's modulus"};
+
+constexpr std::string_view kOptions = R"(
 VALUE is what the window's input box takes, digits with at most one ".";
 for P, sigma and E a unit may follow: P=100kgf, sigma=3.4Pa, E=200000N/mm^2.
 A value the window counts as not filled in (empty, or 0) makes the window
@@ -50,7 +58,7 @@ written otherwise, as 0.0, is a zero the calculation divides by.
 Options:
   --find LIST     the quantities to find, as P,sigma: exactly those not given
   --out LIST      the units found values are shown in, as P=kgf,sigma=N/mm^2;
-                  by default P in N, sigma in Pa, E in N/mm^2
+                  by default the units given above
   --sweep NAME=START:STOP:STEP
                   one case for each value from START to STOP, counted in
                   decimal: t=0.1:0.5:0.05 gives the nine values 0.1 to 0.5.
@@ -73,6 +81,34 @@ Exit status: 0 when every case has a value, 1 when a case has none, 2 for a
 usage error, 3 for a code that the catalogue does not hold; of several cases,
 the highest.
 )";
+
+// The help, its list of quantities made from the quantities' own table:
+// "  sigma, σ    stress (応力): N/mm^2, kgf/mm^2, Pa; by default Pa".
+std::string HelpText() {
+    std::string text(kUsage);
+    for (const QuantityInfo& info : kQuantities) {
+        std::string names(AsciiName(info.quantity));
+        if (names != info.symbol) {
+            names += ", ";
+            names += info.symbol;
+        }
+        // Columns, not bytes: σ and δ take two bytes for one column.
+        const auto columns = static_cast<std::size_t>(std::ranges::count_if(
+            names, [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
+        text += "  " + names + std::string(columns < 12 ? 12 - columns : 1, ' ');
+        text += kEnglishNames[static_cast<std::size_t>(IndexOf(info.quantity))];
+        text += " (" + std::string(info.name) + ")";
+        if (HasUnits(info.quantity)) {
+            text += ": " + UnitWords(info.quantity) + "; by default " +
+                    std::string(UnitWord(info.units, info.defaultUnit));
+        } else if (!info.unitLabel.empty()) {
+            text += ", in " + std::string(info.unitLabel);
+        }
+        text += '\n';
+    }
+    text += kOptions;
+    return text;
+}
 
 void PrintLines(std::FILE* err, std::string_view label, std::string_view message) {
     std::string text;
@@ -98,10 +134,6 @@ int UsageFailure(const UsageError& error, std::FILE* err) {
     PrintLines(err, {}, error.message);
     std::fprintf(err, "Try '%s --help'.\n", kProgram.data());
     return kStatusUsage;
-}
-
-bool HasUnits(Quantity q) {
-    return Info(q).units != UnitFamily::None;
 }
 
 std::string_view UnitWordOf(Quantity q, std::optional<int> item) {
@@ -477,7 +509,9 @@ int RunProgram(std::span<const std::string_view> args, const Streams& streams) {
         return UsageFailure(request.error(), streams.err);
     }
     switch (request.value().action) {
-        case Request::Action::Help: std::fputs(kHelp.data(), streams.out); return kStatusValue;
+        case Request::Action::Help:
+            std::fputs(HelpText().c_str(), streams.out);
+            return kStatusValue;
         case Request::Action::Version:
             std::fprintf(streams.out, "%s %s\n", kProgram.data(), VELMORA_VERSION);
             return kStatusValue;

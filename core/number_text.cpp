@@ -85,7 +85,7 @@ std::optional<RoundedValue> RoundedByPowerOfTen(double value, int digits) {
 
 // The text printf's %G gives the rounded value: fixed from 1E-04 up to the
 // number of digits, scientific outside, trailing zeros dropped.
-std::string TextOf(const RoundedValue& rounded, int digits) {
+std::string PrintfText(const RoundedValue& rounded, int digits) {
     std::array<char, 24> significant{};
     char* last =
         std::to_chars(significant.data(), significant.data() + significant.size(), rounded.digits)
@@ -138,7 +138,7 @@ std::string FormatGeneral(double value, int digits) {
     }
     if (value > 0.0 && std::isfinite(value)) {
         if (const std::optional<RoundedValue> rounded = RoundedByPowerOfTen(value, digits)) {
-            return TextOf(*rounded, digits);
+            return PrintfText(*rounded, digits);
         }
     }
     return FormatByConversion(value, digits);
