@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <bit>
 #include <charconv>
 #include <clocale>
@@ -13,6 +11,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "tests/support/shown_number.h"
 
 namespace velmora {
 namespace {
@@ -115,17 +115,6 @@ TEST(NumberText, ShortDecimalsReadAsTheGeneralConversionReadsThem) {
     }
 }
 
-// printf's %G as the general conversion writes it, the form both texts promise.
-std::string GeneralText(double value, int digits) {
-    std::array<char, 64> buffer{};
-    char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                              std::chars_format::general, digits)
-                    .ptr;
-    std::string text(buffer.data(), end);
-    std::ranges::replace(text, 'e', 'E');
-    return text;
-}
-
 // Most values are rounded by one scaling with a power of ten instead of the
 // general conversion; every text must still be the one that conversion gives.
 // Random bit patterns cover every magnitude; the listed values sit on the
@@ -155,11 +144,11 @@ TEST(NumberText, TextFormsAreTheGeneralConversionsTexts) {
         singles.push_back(static_cast<float>(typical));
     }
     for (const float single : singles) {
-        ASSERT_EQ(FormatSingle(single), GeneralText(static_cast<double>(single), 7))
+        ASSERT_EQ(FormatSingle(single), testing::GeneralText(static_cast<double>(single), 7))
             << std::hexfloat << single;
     }
     for (const double wide : doubles) {
-        ASSERT_EQ(FormatDouble(wide), GeneralText(wide, 15)) << std::hexfloat << wide;
+        ASSERT_EQ(FormatDouble(wide), testing::GeneralText(wide, 15)) << std::hexfloat << wide;
     }
 }
 
