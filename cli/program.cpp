@@ -288,6 +288,32 @@ Format FormatOf(const Request& request) {
     return request.format.value_or(request.batch ? Format::Csv : Format::Text);
 }
 
+// One run of cases: the window with the quantities to find ticked, the output
+// in its form with its header written, and the values of the command line typed.
+class Session {
+  public:
+    Session(const Request& request, const QuantitySet& given, bool batch, const Streams& streams)
+        : order_(InDigitOrder(given)),
+          calculator_(given, request.outputItems),
+          out_(streams.out),
+          writer_(MakeWriter(FormatOf(request), out_)),
+          runner_(calculator_, *writer_, order_, streams.err) {
+        writer_->Begin(order_, batch);
+        TypeConstants(request, inputs);
+    }
+
+    CaseInputs inputs;
+    CaseRunner& Runner() { return runner_; }
+    OutputBuffer& Out() { return out_; }
+
+  private:
+    std::vector<Quantity> order_;
+    Calculator calculator_;
+    OutputBuffer out_;
+    std::unique_ptr<Writer> writer_;
+    CaseRunner runner_;
+};
+
 int RunCases(const Request& request, const Streams& streams) {
     QuantitySet given = ConstantsOf(request);
     for (const Sweep& sweep : request.sweeps) {
@@ -296,15 +322,9 @@ int RunCases(const Request& request, const Streams& streams) {
     if (auto error = CheckAgainstGiven(request, given)) {
         return UsageFailure(*error, streams.err);
     }
-    const std::vector<Quantity> order = InDigitOrder(given);
-    Calculator calculator(given, request.outputItems);
-    OutputBuffer out(streams.out);
-    const std::unique_ptr<Writer> writer = MakeWriter(FormatOf(request), out);
-    writer->Begin(order, false);
-    CaseRunner runner(calculator, *writer, order, streams.err);
-
-    CaseInputs inputs;
-    TypeConstants(request, inputs);
+    Session session(request, given, false, streams);
+    CaseInputs& inputs = session.inputs;
+    CaseRunner& runner = session.Runner();
     if (request.sweeps.empty()) {
         runner.Run(inputs, {}, std::nullopt);
         return runner.Status();
@@ -477,15 +497,9 @@ int RunBatch(const Request& request, const Streams& streams) {
     if (auto error = CheckAgainstGiven(request, given)) {
         return UsageFailure(*error, streams.err);
     }
-    const std::vector<Quantity> order = InDigitOrder(given);
-    Calculator calculator(given, request.outputItems);
-    OutputBuffer out(streams.out);
-    const std::unique_ptr<Writer> writer = MakeWriter(FormatOf(request), out);
-    writer->Begin(order, true);
-    CaseRunner runner(calculator, *writer, order, streams.err);
-
-    CaseInputs inputs;
-    TypeConstants(request, inputs);
+    Session session(request, given, true, streams);
+    CaseInputs& inputs = session.inputs;
+    CaseRunner& runner = session.Runner();
     while (reader.Next(record)) {
         if (auto error = TypeLine(record, columns.value(), inputs)) {
             runner.Refuse(inputs, record.line, *error);
@@ -494,7 +508,7 @@ int RunBatch(const Request& request, const Streams& streams) {
         runner.Run(inputs, {}, record.line);
     }
     if (reader.Failed()) {
-        out.Flush();
+        session.Out().Flush();
         PrintLines(streams.err, {}, "reading the batch failed");
         return kStatusUsage;
     }
