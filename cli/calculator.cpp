@@ -50,10 +50,6 @@ std::optional<int> Calculator::DefaultInputItem(Quantity q) const {
     return defaultInputItems_[static_cast<std::size_t>(IndexOf(q))];
 }
 
-std::optional<int> Calculator::OutputItem(Quantity q) const {
-    return model_.State().OutputUnits(q).Chosen();
-}
-
 const CaseOutcome& Calculator::Run(const CaseInputs& inputs) {
     for (const QuantityInfo& info : kQuantities) {
         const Quantity q = info.quantity;

@@ -59,8 +59,6 @@ class Calculator {
 
     // The unit item a given quantity is typed in when the case names none.
     std::optional<int> DefaultInputItem(Quantity q) const;
-    // The unit item a calculated P, σ or E is shown in.
-    std::optional<int> OutputItem(Quantity q) const;
 
   private:
     // Yes to every question; keeps the message that ends a calculate command.
