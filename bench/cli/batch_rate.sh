@@ -12,12 +12,13 @@
 #                 (code 34678), the longest lines the panel shows.
 #
 # and runs the program RUNS times on each (default 5), pinned to one core
-# (VELMORA_BENCH_CPU, default 0), writing CSV to a file beside the batch. Prints
-# the median and best rows per second by the clock, and the median by the
-# processor time the program used, which other programs on a shared machine
-# disturb less (they still share its caches). With --instructions each batch (of LINES lines, default 20,000) is run
-# once under callgrind and the instructions per row are printed instead, which
-# vary by far less.
+# (VELMORA_BENCH_CPU, by default the last, which takes fewer interrupts than
+# the first), writing CSV to a file beside the batch. Prints the median and
+# best rows per second by the clock, and the median by the processor time the
+# program used, which other programs on a shared machine disturb less (they
+# still share its caches). With --instructions each batch (of LINES lines,
+# default 20,000) is run once under callgrind and the instructions per row are
+# printed instead, which vary by far less.
 set -euo pipefail
 
 mode=times
@@ -31,7 +32,7 @@ default_lines=1000000
 lines=${1:-$default_lines}
 runs=${2:-5}
 program=${3:-}
-cpu=${VELMORA_BENCH_CPU:-0}
+cpu=${VELMORA_BENCH_CPU:-$(($(nproc --all) - 1))}
 
 if ! [[ "$lines" =~ ^[1-9][0-9]*$ && "$runs" =~ ^[1-9][0-9]*$ ]]; then
     echo "usage: $0 [--instructions] [LINES] [RUNS] [PROGRAM]" >&2
