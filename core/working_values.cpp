@@ -32,18 +32,6 @@ void WorkingValues::ResetForCalculation() {
     unitP = unitSigma = unitE = UnitCode::Unset;
 }
 
-std::optional<double> InputNumber(const WorkingValues& values, Quantity q) {
-    const InputValue& input = values[q].input;
-    if (const auto* number = std::get_if<double>(&input)) {
-        return *number;
-    }
-    const auto* text = std::get_if<TypedText>(&input);
-    if (text == nullptr || text->reading().status != ReadStatus::Ok) {
-        return std::nullopt;
-    }
-    return text->reading().value;
-}
-
 Result<double> ReadInput(const WorkingValues& values, Quantity q) {
     if (const std::optional<double> number = InputNumber(values, q)) {
         return *number;

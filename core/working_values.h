@@ -78,7 +78,18 @@ struct WorkingValues {
 Result<double> ReadInput(const WorkingValues& values, Quantity q);
 
 // The same number, or nothing where ReadInput gives a failure: for the formulas,
-// which read inputs far more often than they fail on one.
-std::optional<double> InputNumber(const WorkingValues& values, Quantity q);
+// which read inputs far more often than they fail on one, and read them here,
+// where they can do it without a call.
+inline std::optional<double> InputNumber(const WorkingValues& values, Quantity q) {
+    const InputValue& input = values[q].input;
+    if (const auto* number = std::get_if<double>(&input)) {
+        return *number;
+    }
+    const auto* text = std::get_if<TypedText>(&input);
+    if (text == nullptr || text->reading().status != ReadStatus::Ok) {
+        return std::nullopt;
+    }
+    return text->reading().value;
+}
 
 }  // namespace velmora
