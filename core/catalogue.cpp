@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "core/direct_solutions.h"
 #include "core/formula_pairs.h"
 #include "core/grouped_terms.h"
+#include "core/quantity.h"
 #include "core/reference_solutions.h"
 
 namespace velmora {
@@ -70,6 +72,24 @@ static_assert(kEntries.size() == 165);
 static_assert(kGroupedTermRows.size() <= 256, "a row number must fit CatalogueEntry::row");
 static_assert(IsWellFormed(kEntries), "catalogue codes must be distinct, sorted digit strings");
 
+// The entries by the quantities their codes name: a code is its digits in
+// ascending order, each once, so the set of its quantities names it alone and a
+// lookup is one step. -1 where the catalogue holds no code for a set.
+constexpr auto kEntryOfSet = [] {
+    std::array<std::int16_t, std::size_t{1} << (kQuantityCount + 1)> bySet{};
+    for (std::int16_t& entry : bySet) {
+        entry = -1;
+    }
+    for (std::size_t i = 0; i < kEntries.size(); ++i) {
+        std::size_t set = 0;
+        for (const char digit : kEntries[i].code) {
+            set |= std::size_t{1} << static_cast<unsigned>(digit - '0');
+        }
+        bySet[set] = static_cast<std::int16_t>(i);
+    }
+    return bySet;
+}();
+
 constexpr auto kCodes = [] {
     std::array<std::string_view, kEntries.size()> codes{};
     for (std::size_t i = 0; i < kEntries.size(); ++i) {
@@ -81,20 +101,21 @@ constexpr auto kCodes = [] {
 }  // namespace
 
 std::optional<CatalogueEntry> FindEntry(std::string_view code) {
-    std::size_t low = 0;
-    std::size_t high = kEntries.size();
-    while (low < high) {
-        const std::size_t middle = low + (high - low) / 2;
-        if (kEntries[middle].code < code) {
-            low = middle + 1;
-        } else {
-            high = middle;
+    // Only a code in ascending digit order can equal one of the catalogue's.
+    std::size_t set = 0;
+    char previous = '0';
+    for (const char digit : code) {
+        if (digit <= previous || digit > '9') {
+            return std::nullopt;
         }
+        set |= std::size_t{1} << static_cast<unsigned>(digit - '0');
+        previous = digit;
     }
-    if (low == kEntries.size() || kEntries[low].code != code) {
+    const std::int16_t entry = kEntryOfSet[set];
+    if (entry < 0) {
         return std::nullopt;
     }
-    return kEntries[low];
+    return kEntries[static_cast<std::size_t>(entry)];
 }
 
 std::span<const std::string_view> AllCodes() {

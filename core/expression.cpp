@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <optional>
 
 #include "core/working_values.h"
 
@@ -12,83 +13,17 @@ Failure ArithmeticFailure(FailureKind kind, const QuantitySet& zeroInputs) {
     return Failure{kind, Quantity::Load, {}, zeroInputs};
 }
 
-// A value that a step of the calculation gave from operands that are not zero.
-// Infinite or undefined is out of the double range; zero means the true value,
-// which cannot be zero, was too small to keep.
-Result<double> Checked(double value, bool fromNonZero, const QuantitySet& zeroInputs) {
+// Why a step's value cannot stand, if it cannot: infinite or undefined is out
+// of the double range; zero from operands that are not zero means the true
+// value, which cannot be zero, was too small to keep.
+std::optional<FailureKind> StepFault(double value, bool fromNonZero) {
     if (!std::isfinite(value)) {
-        return ArithmeticFailure(FailureKind::NotFinite, zeroInputs);
+        return FailureKind::NotFinite;
     }
     if (value == 0.0 && fromNonZero) {
-        return ArithmeticFailure(FailureKind::Underflow, zeroInputs);
+        return FailureKind::Underflow;
     }
-    return value;
-}
-
-Result<double> TermValue(Term term, const Operands& operands, QuantitySet& zeroInputs) {
-    switch (term) {
-        case Term::Two: return 2.0;
-        case Term::Three: return 3.0;
-        case Term::Eight: return 8.0;
-        default: break;
-    }
-    Quantity quantity = Quantity::Load;
-    if (!ReadsQuantity(term, quantity)) {
-        return ArithmeticFailure(FailureKind::NotFinite, zeroInputs);
-    }
-    const Result<double> read = operands.Read(quantity);
-    if (!read.ok()) {
-        return read;
-    }
-    const double x = read.value();
-    if (x == 0.0 && operands.IsInput(quantity)) {
-        zeroInputs.Insert(quantity);
-    }
-    switch (term) {
-        case Term::HalfPitchRoot: return Checked(std::pow(x / 2.0, 0.5), x != 0.0, zeroInputs);
-        case Term::T3: return Checked(std::pow(x, 3.0), x != 0.0, zeroInputs);
-        case Term::H15: return Checked(std::pow(x, 1.5), x != 0.0, zeroInputs);
-        case Term::H25: return Checked(std::pow(x, 2.5), x != 0.0, zeroInputs);
-        default: return x;
-    }
-}
-
-// The product of terms[begin, end) formed strictly from the left; a bracketed
-// group is multiplied out first and then joins the product as one factor.
-Result<double> ProductOf(const std::array<Term, Expression::kMaxTerms>& terms, int begin, int end,
-                         const Operands& operands, QuantitySet& zeroInputs) {
-    std::optional<double> product;
-    for (int i = begin; i < end; ++i) {
-        const auto at = [&](int k) { return terms[static_cast<std::size_t>(k)]; };
-        Result<double> factor = 0.0;
-        if (at(i) == Term::Open) {
-            int close = i + 1;
-            for (int depth = 1; close < end; ++close) {
-                depth += at(close) == Term::Open ? 1 : at(close) == Term::Close ? -1 : 0;
-                if (depth == 0) {
-                    break;
-                }
-            }
-            factor = ProductOf(terms, i + 1, close, operands, zeroInputs);
-            i = close;
-        } else {
-            factor = TermValue(at(i), operands, zeroInputs);
-        }
-        if (!factor.ok()) {
-            return factor;
-        }
-        if (!product) {
-            product = factor.value();
-            continue;
-        }
-        const Result<double> next = Checked(*product * factor.value(),
-                                            *product != 0.0 && factor.value() != 0.0, zeroInputs);
-        if (!next.ok()) {
-            return next;
-        }
-        product = next.value();
-    }
-    return product.value_or(1.0);
+    return std::nullopt;
 }
 
 double OuterStep(Outer outer, double quotient) {
@@ -103,6 +38,133 @@ double OuterStep(Outer outer, double quotient) {
     return quotient;
 }
 
+// One evaluation of an expression: where it reads its operands, which inputs
+// have read as zero so far, and why it stopped once it has. Each step gives its
+// value, or nothing when the evaluation has failed; only the whole evaluation
+// hands out a Result, so the many steps of a formula carry no failure with them.
+class Evaluation {
+  public:
+    explicit Evaluation(const Operands& operands) : operands_(operands) {}
+
+    Result<double> Of(const Expression& expression);
+
+  private:
+    using Terms = std::array<Term, Expression::kMaxTerms>;
+
+    std::optional<double> Fail(FailureKind kind) {
+        failure_ = ArithmeticFailure(kind, zeroInputs_);
+        return std::nullopt;
+    }
+
+    std::optional<double> Checked(double value, bool fromNonZero) {
+        if (const std::optional<FailureKind> fault = StepFault(value, fromNonZero)) {
+            return Fail(*fault);
+        }
+        return value;
+    }
+
+    std::optional<double> TermValue(Term term);
+    std::optional<double> ProductOf(const Terms& terms, int begin, int end);
+
+    const Operands& operands_;
+    QuantitySet zeroInputs_;
+    Failure failure_;
+};
+
+std::optional<double> Evaluation::TermValue(Term term) {
+    switch (term) {
+        case Term::Two: return 2.0;
+        case Term::Three: return 3.0;
+        case Term::Eight: return 8.0;
+        default: break;
+    }
+    Quantity quantity = Quantity::Load;
+    if (!ReadsQuantity(term, quantity)) {
+        return Fail(FailureKind::NotFinite);
+    }
+    const std::optional<double> read = operands_.Read(quantity);
+    if (!read) {
+        failure_ = operands_.Failed(quantity);
+        return std::nullopt;
+    }
+    const double x = *read;
+    if (x == 0.0 && operands_.IsInput(quantity)) {
+        zeroInputs_.Insert(quantity);
+    }
+    switch (term) {
+        case Term::HalfPitchRoot: return Checked(std::pow(x / 2.0, 0.5), x != 0.0);
+        case Term::T3: return Checked(std::pow(x, 3.0), x != 0.0);
+        case Term::H15: return Checked(std::pow(x, 1.5), x != 0.0);
+        case Term::H25: return Checked(std::pow(x, 2.5), x != 0.0);
+        default: return x;
+    }
+}
+
+// The product of terms[begin, end) formed strictly from the left; a bracketed
+// group is multiplied out first and then joins the product as one factor.
+std::optional<double> Evaluation::ProductOf(const Terms& terms, int begin, int end) {
+    std::optional<double> product;
+    for (int i = begin; i < end; ++i) {
+        const auto at = [&](int k) { return terms[static_cast<std::size_t>(k)]; };
+        std::optional<double> factor;
+        if (at(i) == Term::Open) {
+            int close = i + 1;
+            for (int depth = 1; close < end; ++close) {
+                depth += at(close) == Term::Open ? 1 : at(close) == Term::Close ? -1 : 0;
+                if (depth == 0) {
+                    break;
+                }
+            }
+            factor = ProductOf(terms, i + 1, close);
+            i = close;
+        } else {
+            factor = TermValue(at(i));
+        }
+        if (!factor) {
+            return std::nullopt;
+        }
+        if (!product) {
+            product = factor;
+            continue;
+        }
+        product = Checked(*product * *factor, *product != 0.0 && *factor != 0.0);
+        if (!product) {
+            return std::nullopt;
+        }
+    }
+    return product.value_or(1.0);
+}
+
+Result<double> Evaluation::Of(const Expression& expression) {
+    const std::optional<double> numerator =
+        ProductOf(expression.numerator, 0, expression.numeratorCount);
+    if (!numerator) {
+        return failure_;
+    }
+    double quotient = *numerator;
+    if (expression.denominatorCount > 0) {
+        const std::optional<double> denominator =
+            ProductOf(expression.denominator, 0, expression.denominatorCount);
+        if (!denominator) {
+            return failure_;
+        }
+        if (*denominator == 0.0) {
+            return ArithmeticFailure(FailureKind::ZeroDivisor, zeroInputs_);
+        }
+        const std::optional<double> divided = Checked(*numerator / *denominator, *numerator != 0.0);
+        if (!divided) {
+            return failure_;
+        }
+        quotient = *divided;
+    }
+    const std::optional<double> value =
+        Checked(OuterStep(expression.outer, quotient), quotient != 0.0);
+    if (!value) {
+        return failure_;
+    }
+    return *value;
+}
+
 }  // namespace
 
 Operands Operands::With(Quantity q, double value) const {
@@ -112,38 +174,19 @@ Operands Operands::With(Quantity q, double value) const {
     return chained;
 }
 
-Result<double> Operands::Read(Quantity q) const {
+std::optional<double> Operands::Read(Quantity q) const {
     if (standIn_ == q) {
         return standInValue_;
     }
-    return ReadInput(*values_, q);
+    return InputNumber(*values_, q);
+}
+
+Failure Operands::Failed(Quantity q) const {
+    return ReadInput(*values_, q).failure();
 }
 
 Result<double> Evaluate(const Expression& expression, const Operands& operands) {
-    QuantitySet zeroInputs;
-    const Result<double> numerator =
-        ProductOf(expression.numerator, 0, expression.numeratorCount, operands, zeroInputs);
-    if (!numerator.ok()) {
-        return numerator;
-    }
-    double quotient = numerator.value();
-    if (expression.denominatorCount > 0) {
-        const Result<double> denominator =
-            ProductOf(expression.denominator, 0, expression.denominatorCount, operands, zeroInputs);
-        if (!denominator.ok()) {
-            return denominator;
-        }
-        if (denominator.value() == 0.0) {
-            return ArithmeticFailure(FailureKind::ZeroDivisor, zeroInputs);
-        }
-        const Result<double> divided =
-            Checked(numerator.value() / denominator.value(), numerator.value() != 0.0, zeroInputs);
-        if (!divided.ok()) {
-            return divided;
-        }
-        quotient = divided.value();
-    }
-    return Checked(OuterStep(expression.outer, quotient), quotient != 0.0, zeroInputs);
+    return Evaluation(operands).Of(expression);
 }
 
 Result<float> RoundToSingle(double value) {
@@ -172,7 +215,11 @@ Result<float> EvaluateSingle(const Expression& expression, const Operands& opera
 }
 
 Result<double> ConvertedToUnit(double working, UnitCode code) {
-    return Checked(ToOutputUnit(working, code), working != 0.0, {});
+    const double converted = ToOutputUnit(working, code);
+    if (const std::optional<FailureKind> fault = StepFault(converted, working != 0.0)) {
+        return ArithmeticFailure(*fault, {});
+    }
+    return converted;
 }
 
 Result<float> ShownInUnit(double working, UnitCode code) {

@@ -90,10 +90,10 @@ constexpr bool ReadsQuantity(Term term, Quantity& quantity) {
 // that chains two formulas, the value it calculated first, standing where the
 // second formula reads that quantity.
 //
-// The texts typed for p, t, Dm, h, N and δ are read as numbers only when a
-// formula uses them, at each use. That decides which failure a run gives: an
-// entry never fails on a box it does not read, and of several texts that are
-// not numbers the first one in the order the formula is written is named.
+// The texts typed for p, t, Dm, h, N and δ count as numbers, or fail, only
+// where a formula uses them. That decides which failure a run gives: an entry
+// never fails on a box it does not read, and of several texts that are not
+// numbers the first one in the order the formula is written is named.
 class Operands {
   public:
     Operands(const WorkingValues& values) : values_(&values) {}  // NOLINT: implicit on purpose
@@ -101,7 +101,10 @@ class Operands {
     // The same inputs with `value` standing for `q`, which is then no input.
     Operands With(Quantity q, double value) const;
 
-    Result<double> Read(Quantity q) const;
+    // The number `q` reads as; nothing when it reads as none, and then Failed
+    // says why.
+    std::optional<double> Read(Quantity q) const;
+    Failure Failed(Quantity q) const;
 
     // False for the value a chained entry calculated: a zero there is not a
     // zero the user typed, and a failure does not name it as one.

@@ -116,6 +116,31 @@ void ShowFill(ResultPanel& panel, const PanelFill& fill) {
     }
 }
 
+ShownPanel ReadShown(const ResultPanel& panel) {
+    ShownPanel shown;
+    shown.caption = panel.frameCaption;
+    std::array<bool, 6> inRow{};
+    const auto caption = [&panel](int n) -> std::string_view {
+        const PanelLabel& label = panel.Label(n);
+        return label.visible ? std::string_view(label.caption) : std::string_view();
+    };
+    for (int row = 1; row <= 2; ++row) {
+        const PanelValueBox& box = panel.Box(row);
+        if (!box.visible) {
+            continue;
+        }
+        const int item = 2 * row - 1;
+        shown.rowSlots[shown.rowCount++] = {caption(item), box.text, caption(item + 1)};
+        inRow[static_cast<std::size_t>(item - 1)] = inRow[static_cast<std::size_t>(item)] = true;
+    }
+    for (std::size_t i = 0; i < panel.labels.size(); ++i) {
+        if (panel.labels[i].visible && !inRow[i]) {
+            shown.noteSlots[shown.noteCount++] = panel.labels[i].caption;
+        }
+    }
+    return shown;
+}
+
 std::string Joined(std::initializer_list<std::string_view> parts) {
     std::string text;
     for (const std::string_view part : parts) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -73,6 +74,32 @@ void ShowFill(ResultPanel& panel, const PanelFill& fill);
 
 // The parts of a caption joined with nothing in between.
 std::string Joined(std::initializer_list<std::string_view> parts);
+
+// One result row as it reads on the panel: item label, value, unit. A caption
+// that is hidden reads as empty.
+struct ShownRow {
+    std::string_view label;
+    std::string_view value;
+    std::string_view unit;
+};
+
+// What the panel shows, in reading order, for a face that writes it out as text:
+// the frame caption, each row whose value box is visible, then every other
+// visible caption as a line of its own (the notes, and the working-units remark
+// that the formula pairs show without a row). The views point into the panel and
+// hold only while it is unchanged.
+struct ShownPanel {
+    std::string_view caption;
+    std::array<ShownRow, 2> rowSlots{};
+    std::size_t rowCount = 0;
+    std::array<std::string_view, 6> noteSlots{};
+    std::size_t noteCount = 0;
+
+    std::span<const ShownRow> Rows() const { return {rowSlots.data(), rowCount}; }
+    std::span<const std::string_view> Notes() const { return {noteSlots.data(), noteCount}; }
+};
+
+ShownPanel ReadShown(const ResultPanel& panel);
 
 // Hides and empties the panel; the captions of lbl3_1 ... lbl3_4 keep their text.
 void ResetResults(ResultPanel& panel);

@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "core/number_text.h"
-
 namespace velmora {
 
 namespace {
@@ -35,19 +33,17 @@ void WorkingValues::ResetForCalculation() {
 }
 
 Result<double> ReadInput(const WorkingValues& values, Quantity q) {
-    const InputValue& input = values[q].input;
-    if (const auto* number = std::get_if<double>(&input)) {
+    if (const std::optional<double> number = InputNumber(values, q)) {
         return *number;
     }
-    const auto* text = std::get_if<std::string>(&input);
-    const std::string typed = text ? *text : std::string{};
-    const NumberReading reading = ReadNumber(typed);
-    switch (reading.status) {
-        case ReadStatus::Ok: return reading.value;
-        case ReadStatus::OutOfRange: return Failure{FailureKind::InputOutOfRange, q, typed, {}};
-        case ReadStatus::NotANumber: break;
+    const auto* text = std::get_if<TypedText>(&values[q].input);
+    if (text == nullptr) {
+        return Failure{FailureKind::NotANumber, q, {}, {}};
     }
-    return Failure{FailureKind::NotANumber, q, typed, {}};
+    const FailureKind kind = text->reading().status == ReadStatus::OutOfRange
+                                 ? FailureKind::InputOutOfRange
+                                 : FailureKind::NotANumber;
+    return Failure{kind, q, text->text(), {}};
 }
 
 }  // namespace velmora

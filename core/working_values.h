@@ -1,19 +1,41 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "core/failure.h"
+#include "core/number_text.h"
 #include "core/quantity.h"
 #include "core/units.h"
 
 namespace velmora {
 
+// The text typed for p, t, Dm, h, N or δ, with what it reads as. A text always
+// reads the same, so it is read once, when it is stored, however many terms of
+// a run's formulas use it; whether it is a number only matters, and fails a
+// run, where a formula reads it.
+class TypedText {
+  public:
+    TypedText(std::string text)  // NOLINT: implicit, a text is stored as typed
+        : text_(std::move(text)), reading_(ReadNumber(text_)) {}
+
+    const std::string& text() const { return text_; }
+    const NumberReading& reading() const { return reading_; }
+
+    bool operator==(const TypedText& other) const { return text_ == other.text_; }
+
+  private:
+    std::string text_;
+    NumberReading reading_;
+};
+
 // What a quantity's `input` holds: nothing (a quantity this run calculates), a
 // number (P, σ and E after the input pass, in working units), or the text typed
-// for p, t, Dm, h, N or δ, read where a formula uses it.
-using InputValue = std::variant<std::monostate, double, std::string>;
+// for p, t, Dm, h, N or δ.
+using InputValue = std::variant<std::monostate, double, TypedText>;
 
 struct QuantityValues {
     InputValue input;
@@ -54,5 +76,20 @@ struct WorkingValues {
 // The quantity's `input` read as a double in its working unit. A text is read as a
 // decimal number; an empty input is reported as a text that is not a number.
 Result<double> ReadInput(const WorkingValues& values, Quantity q);
+
+// The same number, or nothing where ReadInput gives a failure: for the formulas,
+// which read inputs far more often than they fail on one, and read them here,
+// where they can do it without a call.
+inline std::optional<double> InputNumber(const WorkingValues& values, Quantity q) {
+    const InputValue& input = values[q].input;
+    if (const auto* number = std::get_if<double>(&input)) {
+        return *number;
+    }
+    const auto* text = std::get_if<TypedText>(&input);
+    if (text == nullptr || text->reading().status != ReadStatus::Ok) {
+        return std::nullopt;
+    }
+    return text->reading().value;
+}
 
 }  // namespace velmora

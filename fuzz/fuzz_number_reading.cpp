@@ -1,6 +1,9 @@
 // Number reading and both text forms must never crash; what is read is finite and
 // not negative, and both forms print it as a number that reads back close to it.
+// The quick ways of reading and rounding must give exactly what the general
+// conversions give.
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -20,7 +23,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!std::isfinite(value) || value < 0.0) {
         std::abort();
     }
+    double general = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), general, std::chars_format::fixed);
+    if (general != value) {
+        std::abort();
+    }
     const std::string dbl = velmora::FormatDouble(value);
+    if (dbl != velmora::testing::GeneralText(value, 15)) {
+        std::abort();
+    }
     if (!velmora::testing::IsShownNumberText(dbl, 15)) {
         std::abort();
     }
@@ -30,9 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     }
-    if (value <= 3.0e38 &&
-        !velmora::testing::IsShownNumberText(velmora::FormatSingle(static_cast<float>(value)), 7)) {
-        std::abort();
+    if (value <= 3.0e38) {
+        const auto single = static_cast<float>(value);
+        const std::string shown = velmora::FormatSingle(single);
+        if (!velmora::testing::IsShownNumberText(shown, 7) ||
+            shown != velmora::testing::GeneralText(static_cast<double>(single), 7)) {
+            std::abort();
+        }
     }
     return 0;
 }

@@ -66,7 +66,7 @@ Pass ReadQuantity(Quantity q, WindowState& state, WorkingValues& values, Message
         values.arithmeticCode += info.digit;
     }
     if (!hasUnits) {
-        values[q].input = box.text;
+        values[q].input.emplace<TypedText>(box.text);
         return Pass::Complete;
     }
     const UnitCode unit = UnitFromGroup(q, state.InputUnits(q));

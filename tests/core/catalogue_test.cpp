@@ -16,7 +16,8 @@ TEST(Catalogue, HoldsOneHundredSixtyFiveAscendingDigitCodes) {
         EXPECT_FALSE(code.empty());
         EXPECT_TRUE(std::ranges::is_sorted(code));
         EXPECT_EQ(std::ranges::adjacent_find(code), code.end()) << "repeated digit";
-        EXPECT_TRUE(FindEntry(code).has_value());
+        ASSERT_TRUE(FindEntry(code).has_value());
+        EXPECT_EQ(FindEntry(code)->code, code);
     }
 }
 
@@ -50,7 +51,7 @@ TEST(Catalogue, FamiliesAndLayouts) {
 }
 
 TEST(Catalogue, CodesThatAreNotBuiltIn) {
-    for (const char* code : {"", "367", "123456789", "0", "21", "10", "1 2"}) {
+    for (const char* code : {"", "367", "123456789", "0", "21", "10", "1 2", "11", "122", "3a"}) {
         SCOPED_TRACE(code);
         EXPECT_FALSE(FindEntry(code).has_value());
     }

@@ -4,9 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <clocale>
+#include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
+
+#include "tests/support/shown_number.h"
 
 namespace velmora {
 namespace {
@@ -83,6 +91,67 @@ TEST(NumberText, LongDigitStringsStillRead) {
     ASSERT_EQ(reading.status, ReadStatus::Ok);
     EXPECT_EQ(reading.value, 1e299);
     EXPECT_EQ(ReadNumber("0." + std::string(10000, '0') + "1").status, ReadStatus::OutOfRange);
+}
+
+// Short texts are read by one division of their digits by a power of ten,
+// which is exact only while both are doubles exactly. Random texts of every
+// length around that limit must give the very double the general conversion
+// gives, or a result's last digit would change with the way it was read.
+TEST(NumberText, ShortDecimalsReadAsTheGeneralConversionReadsThem) {
+    std::mt19937_64 random(20261223);
+    for (int i = 0; i < 200000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 24);
+        std::string text;
+        for (int k = 0; k < digits; ++k) {
+            text += static_cast<char>('0' + random() % 10);
+        }
+        const auto point = random() % static_cast<std::uint64_t>(digits + 2);
+        if (point <= static_cast<std::uint64_t>(digits)) {
+            text.insert(point, 1, '.');
+        }
+        double expected = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), expected, std::chars_format::fixed);
+        const NumberReading reading = ReadNumber(text);
+        ASSERT_EQ(reading.status, ReadStatus::Ok) << text;
+        ASSERT_EQ(reading.value, expected) << text;
+    }
+}
+
+// Most values are rounded by one scaling with a power of ten instead of the
+// general conversion; every text must still be the one that conversion gives.
+// Random bit patterns cover every magnitude; the listed values sit on the
+// edges: exact halves at the last digit, and values that round up to the next
+// power of ten.
+TEST(NumberText, TextFormsAreTheGeneralConversionsTexts) {
+    std::mt19937_64 random(20261224);
+    std::vector<float> singles{1234567.5F, 1234568.5F,  9999999.5F, 999999.94F, 0.000099999994F,
+                               8388607.5F, 16777215.0F, 1e-5F,      123456.75F};
+    std::vector<double> doubles{
+        0.5,      2.5, 1e15 - 0.5, 99999999999999.95, 0.000099999999999999995, 123456789012345.5,
+        0.1 + 0.2};
+    for (int i = 0; i < 300000; ++i) {
+        const auto bits = static_cast<std::uint32_t>(random());
+        const float single = std::bit_cast<float>(bits & 0x7FFFFFFFU);
+        if (std::isfinite(single)) {
+            singles.push_back(single);
+        }
+        const double wide = std::bit_cast<double>(random() & 0x7FFFFFFFFFFFFFFFULL);
+        if (std::isfinite(wide)) {
+            doubles.push_back(wide);
+        }
+        // Values of the sizes bellows have, where the fast path is taken.
+        const double typical = std::ldexp(static_cast<double>(random() >> 11),
+                                          -53 + static_cast<int>(random() % 60) - 20);
+        doubles.push_back(typical);
+        singles.push_back(static_cast<float>(typical));
+    }
+    for (const float single : singles) {
+        ASSERT_EQ(FormatSingle(single), testing::GeneralText(static_cast<double>(single), 7))
+            << std::hexfloat << single;
+    }
+    for (const double wide : doubles) {
+        ASSERT_EQ(FormatDouble(wide), testing::GeneralText(wide, 15)) << std::hexfloat << wide;
+    }
 }
 
 // Qt sets the C locale from the environment; a German or Japanese desktop must

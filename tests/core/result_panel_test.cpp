@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -96,6 +102,65 @@ TEST(ResultPanel, PartialLayoutsLeaveUnnamedControls) {
     LayoutNotesOnly(panel);
     EXPECT_EQ(panel.Label(1), (PanelLabel{"old 1", true}));
     EXPECT_TRUE(panel.Box(1).visible);
+}
+
+// A face that writes the panel out reads rows by their value boxes: a caption
+// shown without its row (the formula pairs' unit remark) is a line of its own,
+// and nothing hidden, however full, is read.
+TEST(ResultPanel, ReadsWhatIsShownInReadingOrder) {
+    struct Case {
+        const char* name;
+        PanelFill fill;
+        std::vector<std::vector<std::string>> rows;
+        std::vector<std::string> notes;
+    };
+    using Texts = std::initializer_list<std::pair<int, const char*>>;
+    const auto fill = [](Layout layout, Texts labels, Texts boxes) {
+        PanelFill made{layout};
+        for (const auto& [n, text] : labels) {
+            made.Label(n) = text;
+        }
+        for (const auto& [n, text] : boxes) {
+            made.Box(n) = text;
+        }
+        return made;
+    };
+    const Case cases[] = {
+        {"two rows",
+         fill(Layout::TwoRows, {{1, "P ="}, {2, "N"}, {3, "σ ="}, {4, "Pa"}}, {{1, "1"}, {2, "2"}}),
+         {{"P =", "1", "N"}, {"σ =", "2", "Pa"}},
+         {}},
+        {"second row only",
+         fill(Layout::SecondRow, {{3, "σ ="}, {4, "Pa"}}, {{2, "2"}}),
+         {{"σ =", "2", "Pa"}},
+         {}},
+        {"first row and notes",
+         fill(Layout::FirstRowNotes, {{1, "P(p/2)^0.5 ="}, {2, " N"}, {5, "a"}, {6, "b"}},
+              {{1, "3"}}),
+         {{"P(p/2)^0.5 =", "3", " N"}},
+         {"a", "b"}},
+        {"notes with the remark of a hidden row",
+         fill(Layout::NotesOnly, {{2, " 計算単位は N, mm"}, {5, "a"}, {6, "b"}}, {}),
+         {},
+         {" 計算単位は N, mm", "a", "b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultPanel panel = Filled();
+        ShowFill(panel, c.fill);
+        const ShownPanel shown = ReadShown(panel);
+        EXPECT_EQ(shown.caption, panel.frameCaption);
+        std::vector<std::vector<std::string>> rows;
+        for (const ShownRow& row : shown.Rows()) {
+            rows.push_back({std::string(row.label), std::string(row.value), std::string(row.unit)});
+        }
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(std::vector<std::string>(shown.Notes().begin(), shown.Notes().end()), c.notes);
+    }
+    ResultPanel cleared = Filled();
+    ResetResults(cleared);
+    EXPECT_TRUE(ReadShown(cleared).Rows().empty());
+    EXPECT_TRUE(ReadShown(cleared).Notes().empty());
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST(WorkingValues, CalculationResetKeepsInputs) {
     EXPECT_EQ(values.unitSigma, UnitCode::Unset);
     EXPECT_EQ(values.unitE, UnitCode::Unset);
     EXPECT_EQ(std::get<double>(values[Quantity::Load].input), 456.4355);
-    EXPECT_EQ(std::get<std::string>(values[Quantity::Pitch].input), "10");
+    EXPECT_EQ(std::get<TypedText>(values[Quantity::Pitch].input).text(), "10");
 }
 
 TEST(WorkingValues, InputsAreReadAtEachUse) {

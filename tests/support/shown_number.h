@@ -53,6 +53,19 @@ inline double NumberIn(std::string_view text) {
     return error == std::errc{} && end == text.data() + text.size() ? value : std::nan("");
 }
 
+// printf's %G with `digits` significant digits as the general conversion writes
+// it, with an upper-case E: the form both of the panel's number texts promise.
+inline std::string GeneralText(double value, int digits) {
+    std::array<char, 64> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                            std::chars_format::general, digits);
+    std::string text = error == std::errc{} ? std::string(buffer.data(), end) : std::string{};
+    for (char& c : text) {
+        c = c == 'e' ? 'E' : c;
+    }
+    return text;
+}
+
 // `value` with five decimals and a ".", whatever the locale.
 inline std::string FixedFiveDecimals(double value) {
     std::array<char, 400> buffer{};

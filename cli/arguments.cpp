@@ -1,0 +1,206 @@
+#include "cli/arguments.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "cli/names.h"
+
+namespace velmora::cli {
+namespace {
+
+// The parts of a comma-separated list; an empty list has none.
+std::vector<std::string_view> ListItems(std::string_view list) {
+    std::vector<std::string_view> items;
+    while (!list.empty()) {
+        const std::size_t comma = list.find(',');
+        items.push_back(list.substr(0, comma));
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+    }
+    return items;
+}
+
+Checked<Quantity> NamedQuantity(std::string_view name) {
+    if (const std::optional<Quantity> q = QuantityNamed(name)) {
+        return *q;
+    }
+    return UsageError{"unknown quantity \"" + std::string(name) +
+                      "\" (P, sigma, p, t, Dm, h, N, delta, E)"};
+}
+
+std::string Name(Quantity q) {
+    return std::string(AsciiName(q));
+}
+
+class Parser {
+  public:
+    std::optional<UsageError> Option(std::string_view option, std::string_view argument);
+    std::optional<UsageError> Assignment(std::string_view text);
+    Request request;
+
+  private:
+    std::optional<UsageError> Given(Quantity q);
+    std::optional<UsageError> Find(std::string_view list);
+    std::optional<UsageError> Out(std::string_view list);
+    QuantitySet given_;
+};
+
+std::optional<UsageError> Parser::Given(Quantity q) {
+    if (given_.Contains(q)) {
+        return UsageError{Name(q) + " is given twice"};
+    }
+    given_.Insert(q);
+    return std::nullopt;
+}
+
+std::optional<UsageError> Parser::Assignment(std::string_view text) {
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos) {
+        return UsageError{"\"" + std::string(text) + "\" is not NAME=VALUE"};
+    }
+    const Checked<Quantity> q = NamedQuantity(text.substr(0, equals));
+    if (!q.ok()) {
+        return q.error();
+    }
+    const std::string_view value = text.substr(equals + 1);
+    if (const Checked<GivenValue> split = SplitValue(q.value(), value); !split.ok()) {
+        return split.error();
+    }
+    if (auto twice = Given(q.value())) {
+        return twice;
+    }
+    request.Value(q.value()) = std::string(value);
+    return std::nullopt;
+}
+
+std::optional<UsageError> Parser::Find(std::string_view list) {
+    QuantitySet find = request.find.value_or(QuantitySet{});
+    for (const std::string_view name : ListItems(list)) {
+        const Checked<Quantity> q = NamedQuantity(name);
+        if (!q.ok()) {
+            return q.error();
+        }
+        if (find.Contains(q.value())) {
+            return UsageError{"--find names " + Name(q.value()) + " twice"};
+        }
+        find.Insert(q.value());
+    }
+    request.find = find;
+    return std::nullopt;
+}
+
+std::optional<UsageError> Parser::Out(std::string_view list) {
+    for (const std::string_view item : ListItems(list)) {
+        const std::size_t equals = item.find('=');
+        if (equals == std::string_view::npos) {
+            return UsageError{"--out wants NAME=UNIT, not \"" + std::string(item) + "\""};
+        }
+        const Checked<Quantity> q = NamedQuantity(item.substr(0, equals));
+        if (!q.ok()) {
+            return q.error();
+        }
+        const Checked<int> unit = UnitItemNamed(q.value(), item.substr(equals + 1));
+        if (!unit.ok()) {
+            return unit.error();
+        }
+        std::optional<int>& chosen =
+            request.outputItems[static_cast<std::size_t>(IndexOf(q.value()))];
+        if (chosen) {
+            return UsageError{"--out names " + Name(q.value()) + " twice"};
+        }
+        chosen = unit.value();
+    }
+    return std::nullopt;
+}
+
+std::optional<UsageError> Parser::Option(std::string_view option, std::string_view argument) {
+    if (option == "--find") {
+        return Find(argument);
+    }
+    if (option == "--out") {
+        return Out(argument);
+    }
+    if (option == "--sweep") {
+        Checked<Sweep> sweep = Sweep::Parse(argument);
+        if (!sweep.ok()) {
+            return sweep.error();
+        }
+        if (auto twice = Given(sweep.value().quantity())) {
+            return twice;
+        }
+        request.sweeps.push_back(sweep.value());
+        return std::nullopt;
+    }
+    // --batch
+    if (request.batch) {
+        return UsageError{"--batch is given twice"};
+    }
+    request.batch = std::string(argument);
+    return std::nullopt;
+}
+
+bool TakesArgument(std::string_view option) {
+    return option == "--find" || option == "--out" || option == "--sweep" || option == "--batch";
+}
+
+std::optional<Format> FormatOption(std::string_view option) {
+    if (option == "--json") {
+        return Format::Json;
+    }
+    if (option == "--csv") {
+        return Format::Csv;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Checked<Request> ParseArguments(std::span<const std::string_view> args) {
+    Parser parser;
+    const auto has = [&args](std::string_view option) {
+        return std::ranges::find(args, option) != args.end();
+    };
+    if (has("--help") || has("-h")) {
+        parser.request.action = Request::Action::Help;
+        return parser.request;
+    }
+    if (has("--version")) {
+        parser.request.action = Request::Action::Version;
+        return parser.request;
+    }
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        std::optional<UsageError> error;
+        if (!arg.starts_with("-")) {
+            error = parser.Assignment(arg);
+        } else if (const std::optional<Format> format = FormatOption(arg)) {
+            if (parser.request.format) {
+                return UsageError{"choose one of --json and --csv"};
+            }
+            parser.request.format = format;
+        } else {
+            const std::size_t equals = arg.find('=');
+            const std::string_view option = arg.substr(0, equals);
+            if (!TakesArgument(option)) {
+                return UsageError{"unknown option \"" + std::string(arg) + "\""};
+            }
+            std::string_view argument;
+            if (equals != std::string_view::npos) {
+                argument = arg.substr(equals + 1);
+            } else if (i + 1 < args.size()) {
+                argument = args[++i];
+            } else {
+                return UsageError{std::string(option) + " needs an argument"};
+            }
+            error = parser.Option(option, argument);
+        }
+        if (error) {
+            return *error;
+        }
+    }
+    if (parser.request.batch && !parser.request.sweeps.empty()) {
+        return UsageError{"--sweep and --batch do not go together: a batch line is one case"};
+    }
+    return parser.request;
+}
+
+}  // namespace velmora::cli

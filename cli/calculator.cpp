@@ -1,0 +1,87 @@
+#include "cli/calculator.h"
+
+#include <type_traits>
+#include <variant>
+
+namespace velmora::cli {
+namespace {
+
+bool HasUnits(Quantity q) {
+    return Info(q).units != UnitFamily::None;
+}
+
+}  // namespace
+
+void Calculator::Answers::Inform(const window::Notice& notice) {
+    // The advice on ticking only says that the result is not one quantity's
+    // value, which the result itself shows; the other notices end the command.
+    if (!std::holds_alternative<window::SelectionAdvice>(notice)) {
+        ending = notice;
+    }
+}
+
+bool Calculator::Answers::Ask(const window::MissingInput& /*question*/) {
+    return true;
+}
+
+Calculator::Calculator(const QuantitySet& given,
+                       const std::array<std::optional<int>, kQuantityCount>& outputItems)
+    : given_(given) {
+    model_.StartUp();
+    for (const QuantityInfo& info : kQuantities) {
+        model_.SetBoxValue(info.quantity, !given.Contains(info.quantity));
+    }
+    for (const QuantityInfo& info : kQuantities) {
+        const Quantity q = info.quantity;
+        if (!HasUnits(q)) {
+            continue;
+        }
+        const std::optional<int> output = outputItems[static_cast<std::size_t>(IndexOf(q))];
+        if (given.Contains(q)) {
+            defaultInputItems_[static_cast<std::size_t>(IndexOf(q))] =
+                model_.State().InputUnits(q).Chosen();
+        } else if (output) {
+            model_.ChooseOutputUnit(q, *output);
+        }
+    }
+}
+
+std::optional<int> Calculator::DefaultInputItem(Quantity q) const {
+    return defaultInputItems_[static_cast<std::size_t>(IndexOf(q))];
+}
+
+const CaseOutcome& Calculator::Run(const CaseInputs& inputs) {
+    for (const QuantityInfo& info : kQuantities) {
+        const Quantity q = info.quantity;
+        if (!given_.Contains(q)) {
+            continue;
+        }
+        const auto slot = static_cast<std::size_t>(IndexOf(q));
+        model_.SetInputText(q, inputs.texts[slot]);
+        if (HasUnits(q)) {
+            const std::optional<int> item =
+                inputs.unitItems[slot] ? inputs.unitItems[slot] : defaultInputItems_[slot];
+            if (item) {
+                model_.ChooseInputUnit(q, *item);
+            }
+        }
+    }
+    answers_.ending.reset();
+    model_.RunCalculation();
+
+    outcome_.code = model_.Values().arithmeticCode;
+    outcome_.notice = std::move(answers_.ending);
+    answers_.ending.reset();
+    if (!outcome_.notice) {
+        outcome_.end = CaseEnd::Result;
+        outcome_.shown = ReadShown(model_.State().results);
+    } else {
+        outcome_.end = std::holds_alternative<window::UnknownCode>(*outcome_.notice)
+                           ? CaseEnd::UnknownCode
+                           : CaseEnd::Failed;
+        outcome_.shown = {};
+    }
+    return outcome_;
+}
+
+}  // namespace velmora::cli

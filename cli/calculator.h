@@ -1,0 +1,79 @@
+#pragma once
+
+// The command line's face on the window: it ticks the quantities to be found,
+// types the given ones with their units, answers every question of the window
+// はい and reads the result panel. Every rule (which text counts as missing,
+// the units a tick or an untick chooses, how texts are read and converted,
+// which code is built, what the panel shows, how each message is worded) is
+// the window model's; this class only works its controls.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/quantity.h"
+#include "core/result_panel.h"
+#include "window/control_model.h"
+#include "window/messages.h"
+#include "window/window_model.h"
+
+namespace velmora::cli {
+
+// What one case types into the window: a text for each given quantity and,
+// for P, σ and E, the unit item it is given in (nothing: the window's default).
+struct CaseInputs {
+    std::array<std::string_view, kQuantityCount> texts{};
+    std::array<std::optional<int>, kQuantityCount> unitItems{};
+
+    std::string_view& Text(Quantity q) { return texts[static_cast<std::size_t>(IndexOf(q))]; }
+    std::optional<int>& UnitItem(Quantity q) {
+        return unitItems[static_cast<std::size_t>(IndexOf(q))];
+    }
+};
+
+// How one case ended: with a result on the panel, a failed calculation, or a
+// code the catalogue does not hold.
+enum class CaseEnd : std::uint8_t { Result, Failed, UnknownCode };
+
+struct CaseOutcome {
+    CaseEnd end = CaseEnd::Result;
+    std::string_view code;                 // the arithmetic code the window built
+    ShownPanel shown;                      // the panel, for a result
+    std::optional<window::Notice> notice;  // the message, for the two others
+};
+
+class Calculator {
+  public:
+    // Starts the window and ticks every quantity that is not given; a given
+    // one stays unticked, its input unit as the untick rule chose it. An output
+    // unit item for a calculated P, σ or E replaces the one its tick chose.
+    Calculator(const QuantitySet& given,
+               const std::array<std::optional<int>, kQuantityCount>& outputItems);
+    Calculator(const Calculator&) = delete;
+    Calculator& operator=(const Calculator&) = delete;
+
+    // Types the case's texts, chooses its input units, presses 入力終了 and
+    // reads what the window shows. The outcome's views hold until the next run.
+    const CaseOutcome& Run(const CaseInputs& inputs);
+
+    // The unit item a given quantity is typed in when the case names none.
+    std::optional<int> DefaultInputItem(Quantity q) const;
+
+  private:
+    // Yes to every question; keeps the message that ends a calculate command.
+    class Answers : public window::Messages {
+      public:
+        void Inform(const window::Notice& notice) override;
+        bool Ask(const window::MissingInput& question) override;
+        std::optional<window::Notice> ending;
+    };
+
+    Answers answers_;
+    window::WindowModel model_{answers_};
+    QuantitySet given_;
+    std::array<std::optional<int>, kQuantityCount> defaultInputItems_{};
+    CaseOutcome outcome_;
+};
+
+}  // namespace velmora::cli

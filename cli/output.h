@@ -1,0 +1,52 @@
+#pragma once
+
+// The three forms of the output: the result panel as text, one JSON object
+// per case, and CSV with a header. Every text of a result is the panel's own,
+// character for character; only the text form trims the blanks with which
+// the window's captions pad themselves for the eye.
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "cli/arguments.h"
+#include "cli/output_buffer.h"
+#include "core/quantity.h"
+#include "core/result_panel.h"
+
+namespace velmora::cli {
+
+// A given quantity as the case typed it: the text and, for P, σ and E, the
+// word of the unit it was typed in.
+struct EchoedInput {
+    Quantity quantity = Quantity::Load;
+    std::string_view text;
+    std::string_view unit;
+};
+
+struct CaseRecord {
+    std::span<const EchoedInput> inputs;
+    std::string_view label;             // the swept values, "t=0.15"; empty for one case
+    std::optional<std::size_t> line;    // the batch line
+    std::string_view code;              // the arithmetic code; empty before one is built
+    const ShownPanel* shown = nullptr;  // the panel, when the case has a value
+    std::string_view error;             // why it has none: lines joined by "\n"
+};
+
+class Writer {
+  public:
+    virtual ~Writer();
+    // `inputs`: the given quantities, in digit order, as every case echoes them.
+    virtual void Begin(std::span<const Quantity> inputs, bool batch) = 0;
+    virtual void Write(const CaseRecord& record) = 0;
+};
+
+std::unique_ptr<Writer> MakeWriter(Format format, OutputBuffer& out);
+
+// A text with its leading and trailing blanks removed.
+std::string_view Trimmed(std::string_view text);
+
+}  // namespace velmora::cli

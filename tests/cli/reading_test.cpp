@@ -1,0 +1,144 @@
+// What velmora-calc reads: CSV as spreadsheets write it, and sweeps counted in
+// decimal.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/csv.h"
+#include "cli/sweep.h"
+
+namespace velmora::cli {
+namespace {
+
+struct ReadRecord {
+    std::vector<std::string> fields;
+    std::size_t line;
+    bool wellFormed;
+    bool operator==(const ReadRecord&) const = default;
+};
+
+std::vector<ReadRecord> ReadAll(const std::string& text) {
+    std::FILE* file = fmemopen(const_cast<char*>(text.data()), text.size(), "rb");
+    CsvReader reader(file);
+    CsvRecord record;
+    std::vector<ReadRecord> records;
+    while (reader.Next(record)) {
+        records.push_back(
+            {{record.fields.begin(), record.fields.end()}, record.line, record.wellFormed});
+    }
+    EXPECT_FALSE(reader.Failed());
+    std::fclose(file);
+    return records;
+}
+
+TEST(CsvReader, ReadsWhatSpreadsheetsWrite) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<ReadRecord> records;
+    };
+    const Case cases[] = {
+        {"plain lines", "p,t\n10,0.3\n", {{{"p", "t"}, 1, true}, {{"10", "0.3"}, 2, true}}},
+        {"carriage returns and no last line feed",
+         "p,t\r\n10,\r\n,0.3",
+         {{{"p", "t"}, 1, true}, {{"10", ""}, 2, true}, {{"", "0.3"}, 3, true}}},
+        {"quotes around commas, quotes and line feeds",
+         "\"a,b\",\"say \"\"5\"\"\"\r\n\"two\nlines\",x\n3,4\n",
+         {{{"a,b", "say \"5\""}, 1, true}, {{"two\nlines", "x"}, 2, true}, {{"3", "4"}, 4, true}}},
+        {"a byte-order mark and empty lines",
+         "\xEF\xBB\xBFp\n\n10\r\n\r\n\n20\n\n",
+         {{{"p"}, 1, true}, {{"10"}, 3, true}, {{"20"}, 6, true}}},
+        {"stray quotes",
+         "\"a\"b,c\n\"open,d\n",
+         {{{"a", "c"}, 1, false}, {{"open,d\n"}, 2, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ReadAll(c.text), c.records);
+    }
+}
+
+// The reader holds a megabyte at a time; a record cut by the end of what it
+// holds, quotes and all, must read as if it were not.
+TEST(CsvReader, RecordsAcrossItsBufferReadWhole) {
+    std::string text;
+    const int lines = 70000;  // about 1.5 MB
+    for (int i = 0; i < lines; ++i) {
+        text += "\"x\"\"y,z\"," + std::to_string(i) + "\n";
+    }
+    const std::vector<ReadRecord> records = ReadAll(text);
+    ASSERT_EQ(records.size(), static_cast<std::size_t>(lines));
+    for (int i = 0; i < lines; ++i) {
+        const ReadRecord expected{
+            {"x\"y,z", std::to_string(i)}, static_cast<std::size_t>(i + 1), true};
+        ASSERT_EQ(records[static_cast<std::size_t>(i)], expected);
+    }
+}
+
+TEST(CsvReader, QuotesOnlyWhatNeedsThem) {
+    struct Case {
+        const char* field;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"0.3", "0.3"},
+        {"", ""},
+        {"σ =", "σ ="},
+        {" 計算結果 ", "\" 計算結果 \""},
+        {"a,b", "\"a,b\""},
+        {"say \"5\"", "\"say \"\"5\"\"\""},
+        {"two\nlines", "\"two\nlines\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        std::string written(64, '\0');
+        std::FILE* file = fmemopen(written.data(), written.size(), "wb");
+        {
+            OutputBuffer out(file);
+            AppendCsvField(out, c.field);
+        }
+        std::fclose(file);
+        EXPECT_EQ(written.c_str(), std::string(c.written));
+    }
+}
+
+TEST(Sweep, CountsInDecimalAndTypesAsTheWindowReads) {
+    struct Case {
+        const char* written;
+        std::vector<std::string> values;
+        std::optional<int> unitItem;
+    };
+    const Case cases[] = {
+        {"t=0.1:0.5:0.05",
+         {"0.1", "0.15", "0.2", "0.25", "0.3", "0.35", "0.4", "0.45", "0.5"},
+         std::nullopt},
+        {"N=5:15:5", {"5", "10", "15"}, std::nullopt},
+        {"t=0:1:0.25", {"0", "0.25", "0.5", "0.75", "1"}, std::nullopt},
+        {"t=.5:1.5:.5", {"0.5", "1", "1.5"}, std::nullopt},
+        {"t=1:1.05:0.1", {"1"}, std::nullopt},
+        {"P=100:300:100kgf", {"100", "200", "300"}, 1},
+        {"σ=1Pa:2Pa:1", {"1", "2"}, 2},
+        {"t=0.000000000000000001:0.000000000000000003:0.000000000000000001",
+         {"0.000000000000000001", "0.000000000000000002", "0.000000000000000003"},
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        const Checked<Sweep> sweep = Sweep::Parse(c.written);
+        ASSERT_TRUE(sweep.ok()) << sweep.error().message;
+        std::vector<std::string> values;
+        for (std::uint64_t k = 0; k < sweep.value().Count(); ++k) {
+            values.push_back(sweep.value().ValueText(k));
+        }
+        EXPECT_EQ(values, c.values);
+        EXPECT_EQ(sweep.value().unitItem(), c.unitItem);
+    }
+}
+
+}  // namespace
+}  // namespace velmora::cli
