@@ -59,11 +59,11 @@ std::optional<UsageError> Parser::Assignment(std::string_view text) {
     }
     const Checked<Quantity> q = NamedQuantity(text.substr(0, equals));
     if (!q.ok()) {
-        return q.error();
+        return q.failure();
     }
     const std::string_view value = text.substr(equals + 1);
     if (const Checked<GivenValue> split = SplitValue(q.value(), value); !split.ok()) {
-        return split.error();
+        return split.failure();
     }
     if (auto twice = Given(q.value())) {
         return twice;
@@ -77,7 +77,7 @@ std::optional<UsageError> Parser::Find(std::string_view list) {
     for (const std::string_view name : ListItems(list)) {
         const Checked<Quantity> q = NamedQuantity(name);
         if (!q.ok()) {
-            return q.error();
+            return q.failure();
         }
         if (find.Contains(q.value())) {
             return UsageError{"--find names " + Name(q.value()) + " twice"};
@@ -96,11 +96,11 @@ std::optional<UsageError> Parser::Out(std::string_view list) {
         }
         const Checked<Quantity> q = NamedQuantity(item.substr(0, equals));
         if (!q.ok()) {
-            return q.error();
+            return q.failure();
         }
         const Checked<int> unit = UnitItemNamed(q.value(), item.substr(equals + 1));
         if (!unit.ok()) {
-            return unit.error();
+            return unit.failure();
         }
         std::optional<int>& chosen =
             request.outputItems[static_cast<std::size_t>(IndexOf(q.value()))];
@@ -122,7 +122,7 @@ std::optional<UsageError> Parser::Option(std::string_view option, std::string_vi
     if (option == "--sweep") {
         Checked<Sweep> sweep = Sweep::Parse(argument);
         if (!sweep.ok()) {
-            return sweep.error();
+            return sweep.failure();
         }
         if (auto twice = Given(sweep.value().quantity())) {
             return twice;

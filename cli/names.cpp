@@ -78,7 +78,7 @@ Checked<GivenValue> SplitValue(Quantity q, std::string_view text) {
     }
     const Checked<int> item = UnitItemNamed(q, text.substr(end));
     if (!item.ok()) {
-        return item.error();
+        return item.failure();
     }
     given.unitItem = item.value();
     return given;

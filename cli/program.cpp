@@ -443,7 +443,7 @@ std::optional<UsageError> TypeLine(const CsvRecord& record, const BatchColumns& 
         inputs.Text(q) = cell;
         const Checked<GivenValue> given = SplitValue(q, cell);
         if (!given.ok()) {
-            return given.error();
+            return given.failure();
         }
         inputs.Text(q) = given.value().number;
         inputs.UnitItem(q) = given.value().unitItem;
@@ -461,7 +461,7 @@ std::optional<UsageError> TypeLine(const CsvRecord& record, const BatchColumns& 
         }
         const Checked<int> item = UnitItemNamed(q, unitCell);
         if (!item.ok()) {
-            return item.error();
+            return item.failure();
         }
         inputs.UnitItem(q) = item.value();
     }
@@ -486,7 +486,7 @@ int RunBatch(const Request& request, const Streams& streams) {
     const QuantitySet constants = ConstantsOf(request);
     const Checked<BatchColumns> columns = ReadHeader(record, constants);
     if (!columns.ok()) {
-        return UsageFailure(columns.error(), streams.err);
+        return UsageFailure(columns.failure(), streams.err);
     }
     QuantitySet given = constants;
     for (const QuantityInfo& info : kQuantities) {
@@ -520,7 +520,7 @@ int RunBatch(const Request& request, const Streams& streams) {
 int RunProgram(std::span<const std::string_view> args, const Streams& streams) {
     const Checked<Request> request = ParseArguments(args);
     if (!request.ok()) {
-        return UsageFailure(request.error(), streams.err);
+        return UsageFailure(request.failure(), streams.err);
     }
     switch (request.value().action) {
         case Request::Action::Help:

@@ -93,7 +93,7 @@ Checked<Sweep> Sweep::Parse(std::string_view written) {
         }
         const Checked<GivenValue> given = SplitValue(*quantity, rest.substr(0, colon));
         if (!given.ok()) {
-            return BadSweep(written, given.error().message);
+            return BadSweep(written, given.failure().message);
         }
         if (given.value().unitItem) {
             if (sweep.unitItem_ && sweep.unitItem_ != given.value().unitItem) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <string>
-#include <utility>
-#include <variant>
+
+#include "core/failure.h"
 
 namespace velmora::cli {
 
@@ -14,18 +14,6 @@ struct UsageError {
 
 // A value read from the command line or a batch, or why it cannot be read.
 template <typename T>
-class [[nodiscard]] Checked {
-  public:
-    Checked(T value) : state_(std::move(value)) {}           // NOLINT: implicit on purpose
-    Checked(UsageError error) : state_(std::move(error)) {}  // NOLINT: implicit on purpose
-
-    bool ok() const { return std::holds_alternative<T>(state_); }
-    const T& value() const { return std::get<T>(state_); }
-    T& value() { return std::get<T>(state_); }
-    const UsageError& error() const { return std::get<UsageError>(state_); }
-
-  private:
-    std::variant<T, UsageError> state_;
-};
+using Checked = Result<T, UsageError>;
 
 }  // namespace velmora::cli

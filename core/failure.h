@@ -31,19 +31,21 @@ struct Failure {
     bool operator==(const Failure&) const = default;
 };
 
-// A value or the reason there is none.
-template <typename T>
+// A value or the reason there is none: a Failure of the calculation, or what
+// another layer calls its reason.
+template <typename T, typename Reason = Failure>
 class [[nodiscard]] Result {
   public:
-    Result(T value) : state_(std::move(value)) {}            // NOLINT: implicit on purpose
-    Result(Failure failure) : state_(std::move(failure)) {}  // NOLINT: implicit on purpose
+    Result(T value) : state_(std::move(value)) {}         // NOLINT: implicit on purpose
+    Result(Reason reason) : state_(std::move(reason)) {}  // NOLINT: implicit on purpose
 
     bool ok() const { return std::holds_alternative<T>(state_); }
     const T& value() const { return std::get<T>(state_); }
-    const Failure& failure() const { return std::get<Failure>(state_); }
+    T& value() { return std::get<T>(state_); }
+    const Reason& failure() const { return std::get<Reason>(state_); }
 
   private:
-    std::variant<T, Failure> state_;
+    std::variant<T, Reason> state_;
 };
 
 }  // namespace velmora

@@ -130,7 +130,7 @@ TEST(Sweep, CountsInDecimalAndTypesAsTheWindowReads) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.written);
         const Checked<Sweep> sweep = Sweep::Parse(c.written);
-        ASSERT_TRUE(sweep.ok()) << sweep.error().message;
+        ASSERT_TRUE(sweep.ok()) << sweep.failure().message;
         std::vector<std::string> values;
         for (std::uint64_t k = 0; k < sweep.value().Count(); ++k) {
             values.push_back(sweep.value().ValueText(k));
