@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/failure.h"
 #include "core/quantity.h"
+#include "tests/support/case_table.h"
 #include "tests/support/scripted_messages.h"
 
 namespace velmora::window {
@@ -50,12 +53,6 @@ TEST(MessageTexts, EveryNoticeInItsWords) {
         "この計算式は組込まれていません。\r必要な方は、要求内容を明記の上、\r"
         "算術コード番号を開発元にお知らせ下さい。\r算術コード番号：";
     const Case cases[] = {
-        {"three-line advice", SelectionAdvice{SelectionWarning::NeedsLoadOrStress}, "確認",
-         "計算結果は、特定アイテムの値にはなりません。\r"
-         "特定アイテムの値を求めるには、Pまたは σの値を入力するか\r"
-         "選択の数を減らして下さい。"},
-        {"two-line advice", SelectionAdvice{SelectionWarning::TooMany}, "確認",
-         "計算結果は、特定アイテムの値にはなりません。\r選択の数を減らして下さい。"},
         {"unknown code", UnknownCode{"123456789"}, "お知らせ：", unknownCode + "123456789"},
         {"empty code", UnknownCode{""}, "お知らせ：", unknownCode},
         {"not a number", failed(FailureKind::NotANumber, Quantity::Thickness, "1..2"), "注意",
@@ -97,6 +94,28 @@ TEST(MessageTexts, EveryNoticeInItsWords) {
         const MessageText text = TextOf(c.notice);
         EXPECT_EQ(text.title, c.title);
         EXPECT_EQ(text.text, c.text);
+    }
+}
+
+// The page's tests read the advice's words from the same table.
+TEST(MessageTexts, SelectionAdviceAsTheTableOfMessagesHasIt) {
+    const std::pair<const char*, SelectionWarning> kinds[] = {
+        {"needs P or σ", SelectionWarning::NeedsLoadOrStress},
+        {"too many", SelectionWarning::TooMany},
+    };
+    const auto rows = testing::ReadCaseTable("messages.tsv", 3);
+    for (const auto& [name, warning] : kinds) {
+        SCOPED_TRACE(name);
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [name = name](const auto& r) { return r[0] == name; });
+        ASSERT_NE(row, rows.end());
+        std::string lines;
+        for (std::size_t field = 2; field < row->size(); ++field) {
+            lines += (field > 2 ? "\r" : "") + (*row)[field];
+        }
+        const MessageText text = TextOf(Notice{SelectionAdvice{warning}});
+        EXPECT_EQ(text.title, (*row)[1]);
+        EXPECT_EQ(text.text, lines);
     }
 }
 
