@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -36,8 +36,11 @@ std::optional<RoundedValue> RoundedByPowerOfTen(double value, int digits) {
     const double high = kPowersOfTen[static_cast<std::size_t>(digits)];
     // The binary exponent times log10(2) (1233 / 4096) is the decimal one or one
     // below; the scaling then says which.
-    const int binaryExponent =
-        static_cast<int>((std::bit_cast<std::uint64_t>(value) >> 52U) & 0x7FFU) - 1023;
+    // (The bits are copied, not bit_cast: not every standard library the
+    // program is built with has std::bit_cast.)
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int binaryExponent = static_cast<int>((bits >> 52U) & 0x7FFU) - 1023;
     int exponent = (binaryExponent * 1233) >> 12;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int shift = digits - 1 - exponent;

@@ -31,7 +31,11 @@ emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DVELMORA_WITH_GUI=OFF -DVELMORA_WEB=ON -DBUILD_TESTING=OFF -DVELMORA_BUILD_BENCH=OFF \
     -DVELMORA_HARDENING=OFF \
     >/dev/null 2> >(grep -v '^configure: ' >&2)
-cmake --build "$build" -j "$(nproc)" >/dev/null
+# Quiet when it works; the compiler's words when it does not.
+if ! log=$(cmake --build "$build" -j "$(nproc)" 2>&1); then
+    echo "$log" >&2
+    exit 1
+fi
 
 mkdir -p "$outdir"
 cp "$build/web/velmora.html" "$outdir/velmora.html"
