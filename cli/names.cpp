@@ -13,10 +13,6 @@ namespace {
 constexpr std::array<std::string_view, kQuantityCount> kAsciiNames{"P", "sigma", "p",     "t", "Dm",
                                                                    "h", "N",     "delta", "E"};
 
-bool IsNumberCharacter(char c) {
-    return c == '.' || (c >= '0' && c <= '9');
-}
-
 }  // namespace
 
 std::optional<Quantity> QuantityNamed(std::string_view name) {
@@ -57,7 +53,7 @@ Checked<int> UnitItemNamed(Quantity q, std::string_view word) {
 
 Checked<GivenValue> SplitValue(Quantity q, std::string_view text) {
     std::size_t end = 0;
-    while (end < text.size() && IsNumberCharacter(text[end])) {
+    while (end < text.size() && window::IsNumberCharacter(static_cast<unsigned char>(text[end]))) {
         ++end;
     }
     GivenValue given{text.substr(0, end), std::nullopt};

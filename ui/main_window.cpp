@@ -47,7 +47,7 @@ namespace velmora::ui {
 namespace accessible = window::accessible;
 namespace layout = window::layout;
 using look::Utf8;
-using window::ButtonSpec;
+using window::ButtonRow;
 using window::kButtons;
 using window::kCheckBoxTabOrder;
 using window::kMenuEntries;
@@ -234,7 +234,7 @@ void MainWindow::BuildControls(QWidget& client) {
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 
-    const auto frame = [&client](const layout::FrameSpec& row) {
+    const auto frame = [&client](const layout::FrameRow& row) {
         QGroupBox* box = Place<DrawnCaptionFrame>(client, QString::fromLatin1(row.name), row.place,
                                                   DrawnCaptionFrame::Caption::OnBorder);
         box->setTitle(Utf8(row.caption));
@@ -307,7 +307,7 @@ void MainWindow::BuildUnitGroups(QGroupBox& panel, bool output) {
     const auto& groupRows = output ? layout::kOutputGroups : layout::kInputGroups;
     auto& items = output ? outputItems_ : inputItems_;
     for (int g = 0; g < window::kUnitGroupCount; ++g) {
-        const layout::UnitGroupSpec& row = groupRows[static_cast<std::size_t>(g)];
+        const layout::UnitGroupRow& row = groupRows[static_cast<std::size_t>(g)];
         const QString frameName = QString::fromLatin1(row.frameName);
         QGroupBox* frame = *row.frameCaption == '\0'
                                ? Place<QGroupBox>(panel, frameName, row.frame)
@@ -347,7 +347,7 @@ void MainWindow::BuildUnitGroups(QGroupBox& panel, bool output) {
 
 void MainWindow::BuildResultPanel(QGroupBox& frame) {
     for (int i = 0; i < 6; ++i) {
-        const layout::ResultLabelSpec& row = layout::kResultLabels[static_cast<std::size_t>(i)];
+        const layout::ResultLabelRow& row = layout::kResultLabels[static_cast<std::size_t>(i)];
         resultLabels_[static_cast<std::size_t>(i)] =
             PlaceLabel(frame, NumberedName("lbl3_", i + 1), row.place, QString(),
                        row.rightAligned ? Qt::AlignRight : Qt::AlignLeft);
@@ -369,7 +369,7 @@ void MainWindow::BuildResultPanel(QGroupBox& frame) {
 void MainWindow::BuildCommandButtons(QGroupBox& selection, QGroupBox& input, QGroupBox& result) {
     const std::array<QGroupBox*, 3> panels{&selection, &input, &result};  // in Panel order
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
-        const ButtonSpec& row = kButtons[i];
+        const ButtonRow& row = kButtons[i];
         auto* button = Place<QPushButton>(*panels[static_cast<std::size_t>(row.panel)],
                                           QString::fromLatin1(row.name), row.place);
         button->setText(Utf8(row.caption));
@@ -451,18 +451,18 @@ void MainWindow::Run(Command command) {
     if (!TakesInput()) {
         return;
     }
-    switch (command) {
-        case Command::Calculate: model_->RunCalculation(); break;
-        case Command::ClearSelection: model_->ClearSelection(); break;
-        case Command::ClearInputs: model_->ClearInputs(); break;
-        case Command::ClearResults: model_->ClearResults(); break;
-        case Command::Exit: close(); return;
-        case Command::FormulaHelp: dialogs::ShowFormulaHelp(this); return;
-        case Command::SelectionHelp: dialogs::ShowSelectionHelp(this); return;
-        case Command::InputHelp: dialogs::ShowInputHelp(this); return;
-        case Command::About: dialogs::ShowAbout(this); return;
+    if (model_->Run(command)) {
+        Refresh();
+        return;
     }
-    Refresh();
+    switch (command) {
+        case Command::Exit: close(); break;
+        case Command::FormulaHelp: dialogs::ShowFormulaHelp(this); break;
+        case Command::SelectionHelp: dialogs::ShowSelectionHelp(this); break;
+        case Command::InputHelp: dialogs::ShowInputHelp(this); break;
+        case Command::About: dialogs::ShowAbout(this); break;
+        default: break;
+    }
 }
 
 bool MainWindow::Handle(const std::function<bool()>& event) {

@@ -93,20 +93,9 @@ EMSCRIPTEN_KEEPALIVE void velmora_set_result_text(int box, const char* text) {
 // The four commands that change the window; the page itself ends the program
 // and opens the help and About windows.
 EMSCRIPTEN_KEEPALIVE void velmora_command(int command) {
-    switch (static_cast<Command>(command)) {
-        case Command::Calculate:
-            Session().Run([](WindowModel& model) { model.RunCalculation(); });
-            break;
-        case Command::ClearSelection:
-            Session().Run([](WindowModel& model) { model.ClearSelection(); });
-            break;
-        case Command::ClearInputs:
-            Session().Run([](WindowModel& model) { model.ClearInputs(); });
-            break;
-        case Command::ClearResults:
-            Session().Run([](WindowModel& model) { model.ClearResults(); });
-            break;
-        default: break;
+    if (command >= 0 && command <= static_cast<int>(Command::About)) {
+        Session().Run(
+            [command = static_cast<Command>(command)](WindowModel& model) { model.Run(command); });
     }
 }
 

@@ -80,7 +80,7 @@ void WriteFrame(JsonWriter& json, std::string_view name, std::string_view captio
 
 void WriteButtons(JsonWriter& json, window::Panel panel, std::string_view parent) {
     for (std::size_t i = 0; i < window::kButtons.size(); ++i) {
-        const window::ButtonSpec& button = window::kButtons[i];
+        const window::ButtonRow& button = window::kButtons[i];
         if (button.panel != panel) {
             continue;
         }
@@ -102,7 +102,7 @@ void WriteUnitGroups(JsonWriter& json, bool output, std::string_view parent) {
     const auto side =
         output ? window::accessible::UnitSide::Output : window::accessible::UnitSide::Input;
     for (int g = 0; g < window::kUnitGroupCount; ++g) {
-        const layout::UnitGroupSpec& group = groups[static_cast<std::size_t>(g)];
+        const layout::UnitGroupRow& group = groups[static_cast<std::size_t>(g)];
         const Quantity q = window::QuantityOfUnitGroup(g);
         const std::span<const UnitItem> units = UnitsOf(Info(q).units);
         const bool captioned = *group.frameCaption != '\0';
@@ -127,7 +127,7 @@ void WriteUnitGroups(JsonWriter& json, bool output, std::string_view parent) {
 }
 
 void WriteSelectionPanel(JsonWriter& json) {
-    const layout::FrameSpec& frame = layout::kSelectionFrame;
+    const layout::FrameRow& frame = layout::kSelectionFrame;
     WriteFrame(json, frame.name, frame.caption, "border", layout::kWindowName, frame.place);
     json.EndObject();
     WriteUnitGroups(json, true, frame.name);
@@ -145,7 +145,7 @@ void WriteSelectionPanel(JsonWriter& json) {
 }
 
 void WriteInputPanel(JsonWriter& json) {
-    const layout::FrameSpec& frame = layout::kInputFrame;
+    const layout::FrameRow& frame = layout::kInputFrame;
     WriteFrame(json, frame.name, frame.caption, "border", layout::kWindowName, frame.place);
     json.EndObject();
     WriteUnitGroups(json, false, frame.name);
@@ -176,11 +176,11 @@ void WriteInputPanel(JsonWriter& json) {
 }
 
 void WriteResultPanel(JsonWriter& json) {
-    const layout::FrameSpec& frame = layout::kResultFrame;
+    const layout::FrameRow& frame = layout::kResultFrame;
     WriteFrame(json, frame.name, frame.caption, "border", layout::kWindowName, frame.place);
     json.EndObject();
     for (std::size_t i = 0; i < layout::kResultLabels.size(); ++i) {
-        const layout::ResultLabelSpec& label = layout::kResultLabels[i];
+        const layout::ResultLabelRow& label = layout::kResultLabels[i];
         BeginControl(json, "label", Numbered("lbl3_", static_cast<int>(i) + 1), frame.name)
             .Field("caption", "")
             .Field("align", label.rightAligned ? "right" : "left");
@@ -224,7 +224,7 @@ void WriteTabOrder(JsonWriter& json) {
     for (int digit = 1; digit <= kQuantityCount; ++digit) {
         json.String(Numbered("txt2_", digit));
     }
-    for (const window::ButtonSpec& button : window::kButtons) {
+    for (const window::ButtonRow& button : window::kButtons) {
         json.String(button.name);
     }
     for (const int digit : window::kCheckBoxTabOrder) {
@@ -233,7 +233,7 @@ void WriteTabOrder(JsonWriter& json) {
     json.String("txt3_1").String("txt3_2");
     for (const auto* groups : {&layout::kOutputGroups, &layout::kInputGroups}) {
         for (int g = 0; g < window::kUnitGroupCount; ++g) {
-            const layout::UnitGroupSpec& group = (*groups)[static_cast<std::size_t>(g)];
+            const layout::UnitGroupRow& group = (*groups)[static_cast<std::size_t>(g)];
             const auto count = UnitsOf(Info(window::QuantityOfUnitGroup(g)).units).size();
             for (std::size_t item = 0; item < count; ++item) {
                 json.String(std::string(group.groupName) + "_" + std::to_string(item));
@@ -305,12 +305,12 @@ void WriteAboutWindow(JsonWriter& json) {
 }
 
 // The state of the unit groups of one side, an entry per option button.
-void WriteUnitGroupStates(JsonWriter& json, const std::array<layout::UnitGroupSpec, 3>& specs,
+void WriteUnitGroupStates(JsonWriter& json, const std::array<layout::UnitGroupRow, 3>& rows,
                           const std::array<window::OptionGroup, window::kUnitGroupCount>& groups) {
     for (std::size_t g = 0; g < groups.size(); ++g) {
         for (int item = 0; item < groups[g].Count(); ++item) {
             const window::OptionItem& option = groups[g].Item(item);
-            json.Key(std::string(specs[g].groupName) + "_" + std::to_string(item))
+            json.Key(std::string(rows[g].groupName) + "_" + std::to_string(item))
                 .BeginObject()
                 .Field("checked", option.chosen)
                 .Field("disabled", !option.enabled)

@@ -8,10 +8,6 @@ namespace {
 
 constexpr char32_t kBackspace = 8;
 
-bool IsNumberCharacter(char32_t c) {
-    return c == U'.' || (c >= U'0' && c <= U'9');
-}
-
 // The UTF-8 forms of the characters that the rule knows beyond ASCII.
 constexpr std::string_view kFullWidthSpace = "\u3000";
 constexpr std::string_view kFullWidthPoint = "\uFF0E";
@@ -48,6 +44,10 @@ std::size_t TrailingBlank(std::string_view text) {
 }
 
 }  // namespace
+
+bool IsNumberCharacter(char32_t c) {
+    return c == U'.' || (c >= U'0' && c <= U'9');
+}
 
 bool PassesFilter(char32_t typed) {
     return typed == kBackspace || IsNumberCharacter(typed);

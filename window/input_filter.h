@@ -12,6 +12,9 @@ namespace velmora::window {
 // not judged here (several "." may be typed); the calculate command does that.
 bool PassesFilter(char32_t typed);
 
+// A digit or ".": all that an input box ever holds.
+bool IsNumberCharacter(char32_t c);
+
 // The most characters an input box holds: as many as a Qt line edit holds by
 // default, far more than any number needs. A text that would make the box
 // longer is refused whole, never cut: cut, 40,000 zeros and a "5" read as 0.

@@ -25,7 +25,7 @@ enum class Command : std::uint8_t {
 
 enum class Panel : std::uint8_t { Selection, Input, Result };
 
-struct ButtonSpec {
+struct ButtonRow {
     const char* name;
     const char* caption;
     Panel panel;
@@ -38,13 +38,13 @@ struct ButtonSpec {
 // In Tab order. The first is the window's default button, which Enter presses.
 // clang-format off
 inline constexpr std::array kButtons{
-    ButtonSpec{"cmd2_1", "入力終了", Panel::Input, {2760, 4800, 975, 255}, Command::Calculate,
+    ButtonRow{"cmd2_1", "入力終了", Panel::Input, {2760, 4800, 975, 255}, Command::Calculate,
                "入力値から計算し、計算結果に表示します"},
-    ButtonSpec{"cmd1_2", "クリア", Panel::Selection, {2280, 4800, 735, 255},
+    ButtonRow{"cmd1_2", "クリア", Panel::Selection, {2280, 4800, 735, 255},
                Command::ClearSelection, "算出アイテムの選択と単位を既定に戻し、入力値を消去します"},
-    ButtonSpec{"cmd2_2", "クリア", Panel::Input, {1920, 4800, 735, 255}, Command::ClearInputs,
+    ButtonRow{"cmd2_2", "クリア", Panel::Input, {1920, 4800, 735, 255}, Command::ClearInputs,
                "入力値をすべて消去します"},
-    ButtonSpec{"cmd3_2", "クリア", Panel::Result, {6240, 960, 735, 255}, Command::ClearResults,
+    ButtonRow{"cmd3_2", "クリア", Panel::Result, {6240, 960, 735, 255}, Command::ClearResults,
                "計算結果を消去します"},
 };
 // clang-format on

@@ -17,15 +17,15 @@ inline constexpr int kClientHeight = 6975;
 // Two pixels high: an etched line needs a dark and a light pixel row.
 inline constexpr Twips kLine1{0, 0, 7320, 30};
 
-struct FrameSpec {
+struct FrameRow {
     const char* name;
     const char* caption;
     Twips place;
 };
 
-inline constexpr FrameSpec kSelectionFrame{"fra1", " 算出アイテムの選択 ", {120, 240, 3135, 5175}};
-inline constexpr FrameSpec kInputFrame{"fra2", " 入力値 ", {3360, 240, 3855, 5175}};
-inline constexpr FrameSpec kResultFrame{"fra3", " 計算結果 ", {120, 5520, 7095, 1335}};
+inline constexpr FrameRow kSelectionFrame{"fra1", " 算出アイテムの選択 ", {120, 240, 3135, 5175}};
+inline constexpr FrameRow kInputFrame{"fra2", " 入力値 ", {3360, 240, 3855, 5175}};
+inline constexpr FrameRow kResultFrame{"fra3", " 計算結果 ", {120, 5520, 7095, 1335}};
 
 // One row per quantity: its selection box in fra1, its name label, input box
 // and unit label in fra2. Captions come from the quantity table.
@@ -57,7 +57,7 @@ inline constexpr std::array<QuantityRow, kQuantityCount> kQuantityRows{{
 
 // A unit frame and its option buttons (positions inside the frame). The items'
 // captions and their number come from the units of the group's quantity.
-struct UnitGroupSpec {
+struct UnitGroupRow {
     const char* frameName;
     const char* frameCaption;  // only fra2_1 has one, and its box hides it
     Twips frame;
@@ -69,7 +69,7 @@ inline constexpr std::array<Twips, 3> kStressItems{
     {{120, 120, 855, 255}, {960, 120, 1095, 255}, {2040, 120, 495, 255}}};
 
 // Output groups (in fra1) and input groups (in fra2), each in the order P, σ, E.
-inline constexpr std::array<UnitGroupSpec, 3> kOutputGroups{{
+inline constexpr std::array<UnitGroupRow, 3> kOutputGroups{{
     {"fra1_1",
      "",
      {360, 480, 2655, 450},
@@ -78,7 +78,7 @@ inline constexpr std::array<UnitGroupSpec, 3> kOutputGroups{{
     {"fra1_2", "", {360, 1200, 2655, 450}, "opt1_2", kStressItems},
     {"fra1_3", "", {375, 4095, 2655, 450}, "opt1_3", kStressItems},
 }};
-inline constexpr std::array<UnitGroupSpec, 3> kInputGroups{{
+inline constexpr std::array<UnitGroupRow, 3> kInputGroups{{
     {"fra2_1",
      "Frame1",
      {1080, 510, 2655, 450},
@@ -89,11 +89,11 @@ inline constexpr std::array<UnitGroupSpec, 3> kInputGroups{{
 }};
 
 // The result panel: item labels are right-aligned.
-struct ResultLabelSpec {
+struct ResultLabelRow {
     Twips place;
     bool rightAligned;
 };
-inline constexpr std::array<ResultLabelSpec, 6> kResultLabels{{
+inline constexpr std::array<ResultLabelRow, 6> kResultLabels{{
     {{120, 360, 2775, 255}, true},    // lbl3_1
     {{4800, 360, 2175, 255}, false},  // lbl3_2
     {{120, 840, 2775, 255}, true},    // lbl3_3

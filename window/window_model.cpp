@@ -113,6 +113,21 @@ void WindowModel::RunCalculation() {
     }
 }
 
+bool WindowModel::Run(Command command) {
+    switch (command) {
+        case Command::Calculate: RunCalculation(); return true;
+        case Command::ClearSelection: ClearSelection(); return true;
+        case Command::ClearInputs: ClearInputs(); return true;
+        case Command::ClearResults: ClearResults(); return true;
+        case Command::Exit:
+        case Command::FormulaHelp:
+        case Command::SelectionHelp:
+        case Command::InputHelp:
+        case Command::About: break;
+    }
+    return false;
+}
+
 void WindowModel::ClearInputs() {
     if (AwaitsAnswer()) {
         return;

@@ -8,6 +8,7 @@
 #include "core/quantity.h"
 #include "core/working_values.h"
 #include "window/control_model.h"
+#include "window/window_commands.h"
 
 namespace velmora::window {
 
@@ -55,6 +56,11 @@ class WindowModel {
 
     // Whether a message waits for the user's answer.
     bool AwaitsAnswer() const { return messagesOpen_ > 0; }
+
+    // The commands of the window's own state: the calculation and the three
+    // clears. Returns false, doing nothing, for a command that each view
+    // carries out itself (ending the program, the help and About windows).
+    bool Run(Command command);
 
     void RunCalculation();
     void ClearInputs();     // the texts of the nine input boxes, nothing else

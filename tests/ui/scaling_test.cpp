@@ -32,7 +32,7 @@ QRect Rect(const window::Twips& place) {
 
 TEST_F(ScalingTest, ControlsSitWhereTheirTwipsSayAtEveryScale) {
     namespace layout = window::layout;
-    for (const layout::FrameSpec& frame :
+    for (const layout::FrameRow& frame :
          {layout::kSelectionFrame, layout::kInputFrame, layout::kResultFrame}) {
         EXPECT_EQ(Find(frame.name).geometry(), Rect(frame.place)) << frame.name;
     }
