@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "core/direct_solutions.h"
 #include "core/formula_pairs.h"
@@ -31,8 +32,8 @@ constexpr auto Always(Layout layout) {
 }
 
 // Every selection the program answers, built from the families' own rows and
-// sorted as text, so that a lookup is a binary search. Plain loops: the
-// algorithms of every standard library the program is built with must take it.
+// sorted as text, the order AllCodes gives. Plain loops: the algorithms of
+// every standard library the program is built with must take it.
 constexpr std::array<CatalogueEntry, kEntryCount> kEntries = [] {
     std::array<CatalogueEntry, kEntryCount> entries{};
     std::size_t next = 0;
@@ -51,18 +52,29 @@ constexpr std::array<CatalogueEntry, kEntryCount> kEntries = [] {
     return entries;
 }();
 
-// Each code once, ascending, its digits ascending too: the arithmetic code of
-// a selection is built that way, so a code that breaks it could never be found.
+// The quantities an arithmetic code names, a bit for each digit; nothing for a
+// text that is not digits 1 to 9 in ascending order, each once, as the
+// calculate command builds every code. Such a set names one code alone.
+constexpr std::optional<std::size_t> QuantityBits(std::string_view code) {
+    std::size_t set = 0;
+    char previous = '0';
+    for (const char digit : code) {
+        if (digit <= previous || digit > '9') {
+            return std::nullopt;
+        }
+        set |= std::size_t{1} << static_cast<unsigned>(digit - '0');
+        previous = digit;
+    }
+    return set;
+}
+
+// Each code once, ascending, and a code the calculate command can build: one
+// that breaks it could never be found.
 constexpr bool IsWellFormed(const std::array<CatalogueEntry, kEntryCount>& entries) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::string_view code = entries[i].code;
-        if (code.empty() || (i > 0 && !(entries[i - 1].code < code))) {
+        if (code.empty() || !QuantityBits(code) || (i > 0 && !(entries[i - 1].code < code))) {
             return false;
-        }
-        for (std::size_t k = 0; k < code.size(); ++k) {
-            if (code[k] < '1' || code[k] > '9' || (k > 0 && code[k - 1] >= code[k])) {
-                return false;
-            }
         }
     }
     return true;
@@ -72,20 +84,15 @@ static_assert(kEntries.size() == 165);
 static_assert(kGroupedTermRows.size() <= 256, "a row number must fit CatalogueEntry::row");
 static_assert(IsWellFormed(kEntries), "catalogue codes must be distinct, sorted digit strings");
 
-// The entries by the quantities their codes name: a code is its digits in
-// ascending order, each once, so the set of its quantities names it alone and a
-// lookup is one step. -1 where the catalogue holds no code for a set.
+// The entries by the quantities their codes name, so that a lookup is one
+// step. -1 where the catalogue holds no code for a set.
 constexpr auto kEntryOfSet = [] {
     std::array<std::int16_t, std::size_t{1} << (kQuantityCount + 1)> bySet{};
     for (std::int16_t& entry : bySet) {
         entry = -1;
     }
     for (std::size_t i = 0; i < kEntries.size(); ++i) {
-        std::size_t set = 0;
-        for (const char digit : kEntries[i].code) {
-            set |= std::size_t{1} << static_cast<unsigned>(digit - '0');
-        }
-        bySet[set] = static_cast<std::int16_t>(i);
+        bySet[*QuantityBits(kEntries[i].code)] = static_cast<std::int16_t>(i);
     }
     return bySet;
 }();
@@ -101,17 +108,11 @@ constexpr auto kCodes = [] {
 }  // namespace
 
 std::optional<CatalogueEntry> FindEntry(std::string_view code) {
-    // Only a code in ascending digit order can equal one of the catalogue's.
-    std::size_t set = 0;
-    char previous = '0';
-    for (const char digit : code) {
-        if (digit <= previous || digit > '9') {
-            return std::nullopt;
-        }
-        set |= std::size_t{1} << static_cast<unsigned>(digit - '0');
-        previous = digit;
+    const std::optional<std::size_t> set = QuantityBits(code);
+    if (!set) {
+        return std::nullopt;
     }
-    const std::int16_t entry = kEntryOfSet[set];
+    const std::int16_t entry = kEntryOfSet[*set];
     if (entry < 0) {
         return std::nullopt;
     }

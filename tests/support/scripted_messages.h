@@ -19,17 +19,20 @@
 namespace velmora::window {
 
 // A failing comparison prints each message as the user would read it.
+inline void PrintText(const MessageText& text, std::ostream* out) {
+    *out << "[" << text.title << "] " << text.text;
+}
 inline void PrintTo(const MissingInput& message, std::ostream* out) {
-    *out << "[" << TextOf(message).title << "] " << TextOf(message).text;
+    PrintText(TextOf(message), out);
 }
 inline void PrintTo(const SelectionAdvice& message, std::ostream* out) {
-    *out << "[" << TextOf(Notice{message}).title << "] " << TextOf(Notice{message}).text;
+    PrintText(TextOf(Notice{message}), out);
 }
 inline void PrintTo(const UnknownCode& message, std::ostream* out) {
-    *out << "[" << TextOf(Notice{message}).title << "] " << TextOf(Notice{message}).text;
+    PrintText(TextOf(Notice{message}), out);
 }
 inline void PrintTo(const CalculationFailed& message, std::ostream* out) {
-    *out << "[" << TextOf(Notice{message}).title << "] " << TextOf(Notice{message}).text;
+    PrintText(TextOf(Notice{message}), out);
 }
 
 }  // namespace velmora::window
