@@ -1,4 +1,4 @@
-#include "dialogs/about_texts.h"
+#include "dialog_texts/about_texts.h"
 
 namespace velmora::dialogs {
 namespace {
