@@ -1,5 +1,7 @@
 #include "dialog_texts/about_texts.h"
 
+#include "version.h"
+
 namespace velmora::dialogs {
 namespace {
 

@@ -24,6 +24,7 @@
 #include "core/working_values.h"
 #include "tests/cli/json_reader.h"
 #include "tests/cli/run_program.h"
+#include "version.h"
 #include "window/message_texts.h"
 
 namespace velmora::testing {
