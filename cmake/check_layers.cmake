@@ -81,6 +81,7 @@ endforeach()
 
 if(problems)
     list(JOIN problems "\n  " text)
-    message(FATAL_ERROR "Includes against the layers (the allowed directions are in "
-                        "cmake/layers.cmake):\n  ${text}\n")
+    message(NOTICE "Includes against the layers (the allowed directions are in "
+                   "cmake/layers.cmake):\n  ${text}")
+    message(FATAL_ERROR "the layers' include directions are broken")
 endif()

@@ -4,9 +4,9 @@
 # core/ include window/.
 set(velmora_check_layers ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR}
     -P ${PROJECT_SOURCE_DIR}/cmake/check_layers.cmake)
-execute_process(COMMAND ${velmora_check_layers} RESULT_VARIABLE status ERROR_VARIABLE complaint)
+execute_process(COMMAND ${velmora_check_layers} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${complaint}")
+    message(FATAL_ERROR "the layers' include directions are broken (above)")
 endif()
 
 include(${PROJECT_SOURCE_DIR}/cmake/layers.cmake)
