@@ -1,0 +1,157 @@
+#include "python/case_runner.h"
+
+#include <algorithm>
+#include <type_traits>
+#include <variant>
+
+#include "python/script_rules.h"
+#include "window/calculate_command.h"
+#include "window/message_texts.h"
+
+namespace velmora::python {
+namespace {
+
+bool HasUnits(Quantity q) {
+    return Info(q).units != UnitFamily::None;
+}
+
+std::size_t Slot(Quantity q) {
+    return static_cast<std::size_t>(IndexOf(q));
+}
+
+// The window joins a message's lines by a carriage return alone.
+std::string MessageLines(const window::Notice& notice) {
+    std::string text = window::TextOf(notice).text;
+    std::ranges::replace(text, '\r', '\n');
+    return text;
+}
+
+// An English line for a failure, beside the window's own Japanese words.
+std::string EnglishOf(const velmora::Failure& failure) {
+    const std::string name(ScriptName(failure.quantity));
+    switch (failure.kind) {
+        case FailureKind::NotANumber: return "the value of " + name + " is not a number";
+        case FailureKind::InputOutOfRange:
+            return "the value of " + name + " is outside the range of numbers";
+        case FailureKind::ZeroDivisor: return "the calculation divides by zero";
+        case FailureKind::NotFinite:
+            return "a value of the calculation exceeds the range of numbers";
+        case FailureKind::Underflow:
+            return "a value of the calculation comes too close to zero to be represented";
+        case FailureKind::BeyondSingle: return "a result lies outside the range it can be shown in";
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string_view FailureKindName(FailureKind kind) {
+    switch (kind) {
+        case FailureKind::NotANumber: return "not_a_number";
+        case FailureKind::InputOutOfRange: return "input_out_of_range";
+        case FailureKind::ZeroDivisor: return "zero_divisor";
+        case FailureKind::NotFinite: return "not_finite";
+        case FailureKind::Underflow: return "underflow";
+        case FailureKind::BeyondSingle: return "beyond_single";
+    }
+    return "calculation";
+}
+
+void CaseRunner::Answers::Inform(const window::Notice& notice) {
+    // The advice on ticking says only that the result is not one quantity's
+    // value, which the answer itself shows; the other notices end the command.
+    if (!std::holds_alternative<window::SelectionAdvice>(notice)) {
+        ending = notice;
+    }
+}
+
+bool CaseRunner::Answers::Ask(const window::MissingInput& question) {
+    missing = question.quantity;
+    return false;
+}
+
+CaseRunner::CaseRunner(const CaseShape& shape) : given_(shape.given) {
+    model_.StartUp();
+    for (const QuantityInfo& info : kQuantities) {
+        model_.SetBoxValue(info.quantity, !given_.Contains(info.quantity));
+    }
+    for (const QuantityInfo& info : kQuantities) {
+        const Quantity q = info.quantity;
+        if (!HasUnits(q)) {
+            continue;
+        }
+        if (given_.Contains(q)) {
+            defaultInputItems_[Slot(q)] = model_.State().InputUnits(q).Chosen();
+        } else if (const std::optional<int> item = shape.outputItems[Slot(q)]) {
+            model_.ChooseOutputUnit(q, *item);
+        }
+    }
+}
+
+const CaseFailure& CaseRunner::Refuse(FailureClass failureClass, Quantity q, std::string message) {
+    failure_.failureClass = failureClass;
+    failure_.kind = failureClass == FailureClass::NotGiven ? "not_given" : "not_typable";
+    failure_.code.clear();
+    failure_.quantity = q;
+    failure_.messageEnglish = message;
+    failure_.message = std::move(message);
+    return failure_;
+}
+
+bool CaseRunner::Run(const CaseInput& input) {
+    for (const QuantityInfo& info : kQuantities) {
+        const Quantity q = info.quantity;
+        if (!given_.Contains(q)) {
+            continue;
+        }
+        const std::string_view text = input.texts[Slot(q)];
+        if (window::CountsAsMissing(text)) {
+            Refuse(FailureClass::NotGiven, q, NotGivenMessage(q, text));
+            return false;
+        }
+        if (!model_.SetInputText(q, text)) {
+            Refuse(FailureClass::NotTypable, q, NotTypableMessage(q, text));
+            return false;
+        }
+        if (HasUnits(q)) {
+            if (const std::optional<int> item = input.unitItems[Slot(q)]
+                                                    ? input.unitItems[Slot(q)]
+                                                    : defaultInputItems_[Slot(q)]) {
+                model_.ChooseInputUnit(q, *item);
+            }
+        }
+    }
+    answers_.ending.reset();
+    answers_.missing.reset();
+    model_.RunCalculation();
+    if (answers_.missing) {
+        // Not reached: every given text that counts as missing was refused above.
+        Refuse(FailureClass::NotGiven, *answers_.missing,
+               NotGivenMessage(*answers_.missing, input.texts[Slot(*answers_.missing)]));
+        return false;
+    }
+    if (!answers_.ending) {
+        ReadAnswer(model_, answer_);
+        return true;
+    }
+    const window::Notice& notice = *answers_.ending;
+    failure_.code = model_.Values().arithmeticCode;
+    failure_.message = MessageLines(notice);
+    failure_.quantity.reset();
+    if (const auto* failed = std::get_if<window::CalculationFailed>(&notice)) {
+        failure_.failureClass = FailureClass::Calculation;
+        failure_.kind = FailureKindName(failed->failure.kind);
+        if (failed->failure.kind == FailureKind::NotANumber ||
+            failed->failure.kind == FailureKind::InputOutOfRange) {
+            failure_.quantity = failed->failure.quantity;
+        }
+        failure_.messageEnglish = EnglishOf(failed->failure);
+    } else {
+        failure_.failureClass = FailureClass::UnknownCode;
+        failure_.kind = "unknown_code";
+        failure_.messageEnglish = "the catalogue holds no calculation for code " + failure_.code;
+    }
+    return false;
+}
+
+}  // namespace velmora::python

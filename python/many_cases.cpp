@@ -1,0 +1,416 @@
+#include "python/many_cases.h"
+
+#include <pybind11/numpy.h>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/units.h"
+#include "python/call_arguments.h"
+#include "python/case_runner.h"
+#include "python/given_values.h"
+#include "python/script_rules.h"
+
+namespace py = pybind11;
+
+namespace velmora::python {
+namespace {
+
+std::size_t Slot(Quantity q) {
+    return static_cast<std::size_t>(IndexOf(q));
+}
+
+constexpr std::string_view kUnitSuffix = "_unit";
+
+// The given values of one quantity, row by row: numbers are typed in the loop
+// without the GIL; every other cell is read beforehand.
+struct ValueColumn {
+    enum class Kind : std::uint8_t { Float, Signed, Unsigned, Cells };
+    Kind kind = Kind::Cells;
+    py::array keep;  // the numbers' array, alive while the loop reads it
+    const double* floats = nullptr;
+    const std::int64_t* signedInts = nullptr;
+    const std::uint64_t* unsignedInts = nullptr;
+    std::vector<GivenValue> cells;
+};
+
+// The unit of one quantity, row by row; an empty cell takes the call's unit.
+struct UnitColumn {
+    std::vector<std::optional<int>> items;
+    std::vector<std::string> refusals;
+};
+
+struct Table {
+    std::vector<std::pair<py::object, py::object>> columns;  // name, values; in order
+    std::size_t rows = 0;
+    py::object frame;  // the DataFrame given, if one was
+};
+
+Table ReadTable(const py::object& cases) {
+    const py::module_ numpy = py::module_::import("numpy");
+    Table table;
+    if (py::hasattr(cases, "columns") && py::hasattr(cases, "index")) {
+        table.frame = cases;
+        for (const py::handle name : cases.attr("columns")) {
+            table.columns.emplace_back(py::reinterpret_borrow<py::object>(name),
+                                       cases[name].attr("to_numpy")());
+        }
+        table.rows = py::len(cases.attr("index"));
+        return table;
+    }
+    if (!PyMapping_Check(cases.ptr()) || PyUnicode_Check(cases.ptr())) {
+        throw py::type_error(
+            "solve_many takes a pandas DataFrame or a mapping of names to arrays, not " +
+            std::string(py::str(py::type::handle_of(cases).attr("__name__"))));
+    }
+    bool first = true;
+    for (const py::handle item : cases.attr("items")()) {
+        const py::tuple pair = py::reinterpret_borrow<py::tuple>(item);
+        py::object values = numpy.attr("asarray")(pair[1]);
+        if (py::cast<int>(values.attr("ndim")) != 1) {
+            throw py::value_error("the column " + std::string(py::str(pair[0])) +
+                                  " is not one-dimensional");
+        }
+        const std::size_t length = py::len(values);
+        if (!first && length != table.rows) {
+            throw py::value_error(
+                "the columns have different lengths: " + std::to_string(table.rows) + " and " +
+                std::to_string(length) + " (" + std::string(py::str(pair[0])) + ")");
+        }
+        first = false;
+        table.rows = length;
+        table.columns.emplace_back(py::reinterpret_borrow<py::object>(pair[0]), std::move(values));
+    }
+    return table;
+}
+
+ValueColumn ReadValueColumn(Quantity q, const py::object& values) {
+    const py::module_ numpy = py::module_::import("numpy");
+    ValueColumn column;
+    const std::string kind = py::str(values.attr("dtype").attr("kind"));
+    if (kind == "f") {
+        column.kind = ValueColumn::Kind::Float;
+        column.keep = numpy.attr("ascontiguousarray")(values, "float64");
+        column.floats = static_cast<const double*>(column.keep.data());
+    } else if (kind == "i") {
+        column.kind = ValueColumn::Kind::Signed;
+        column.keep = numpy.attr("ascontiguousarray")(values, "int64");
+        column.signedInts = static_cast<const std::int64_t*>(column.keep.data());
+    } else if (kind == "u") {
+        column.kind = ValueColumn::Kind::Unsigned;
+        column.keep = numpy.attr("ascontiguousarray")(values, "uint64");
+        column.unsignedInts = static_cast<const std::uint64_t*>(column.keep.data());
+    } else if (kind == "b") {
+        throw py::type_error("the values of " + std::string(ScriptName(q)) +
+                             " are numbers or texts, not bool");
+    } else {
+        for (const py::handle cell : values) {
+            column.cells.push_back(ReadCell(q, cell));
+        }
+    }
+    return column;
+}
+
+UnitColumn ReadUnitColumn(Quantity q, const py::object& values) {
+    UnitColumn column;
+    for (const py::handle cell : values) {
+        if (cell.is_none() ||
+            (PyFloat_Check(cell.ptr()) && std::isnan(PyFloat_AsDouble(cell.ptr())))) {
+            column.items.emplace_back();
+            column.refusals.emplace_back();
+            continue;
+        }
+        if (!PyUnicode_Check(cell.ptr())) {
+            column.items.emplace_back();
+            column.refusals.push_back("the unit of " + std::string(ScriptName(q)) +
+                                      " is a word, not " + std::string(py::str(py::repr(cell))));
+            continue;
+        }
+        const Checked<int> item = UnitItemNamed(q, std::string(py::str(cell)));
+        column.items.push_back(item.ok() ? std::optional<int>(item.value()) : std::nullopt);
+        column.refusals.push_back(item.ok() ? std::string() : item.failure().message);
+    }
+    return column;
+}
+
+template <typename Integer>
+std::string IntegerText(Integer value) {
+    std::array<char, 24> buffer{};
+    return {buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr};
+}
+
+// The cell of `row` as it is typed, or why it cannot be.
+void CellOf(Quantity q, const ValueColumn& column, std::size_t row, GivenValue& given) {
+    given.unitItem.reset();
+    given.refusal.clear();
+    switch (column.kind) {
+        case ValueColumn::Kind::Float:
+            if (std::isnan(column.floats[row])) {
+                given.text.clear();  // how pandas marks an empty cell
+            } else {
+                TypeNumber(q, column.floats[row], given);
+            }
+            return;
+        case ValueColumn::Kind::Signed:
+            if (column.signedInts[row] < 0) {
+                given.text.clear();
+                given.refusal = NotTypableMessage(q, IntegerText(column.signedInts[row]));
+            } else {
+                given.text = IntegerText(column.signedInts[row]);
+            }
+            return;
+        case ValueColumn::Kind::Unsigned:
+            given.text = IntegerText(column.unsignedInts[row]);
+            return;
+        case ValueColumn::Kind::Cells: given = column.cells[row]; return;
+    }
+}
+
+// What the rows found: a float column for each value by quantity and source,
+// and for each grouped term by its place.
+struct FoundColumn {
+    std::string name;  // "t@P"
+    std::string unit;
+    std::vector<double> values;
+};
+struct TermColumn {
+    std::string term;
+    std::string unit;
+    std::string source;
+    std::vector<double> values;
+};
+
+struct Results {
+    std::vector<std::string> codes;
+    std::vector<std::string> errors;
+    std::vector<FoundColumn> found;
+    std::vector<TermColumn> terms;
+};
+
+double Missing() {
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+void Record(const CaseAnswer& answer, std::size_t row, std::size_t rows, Results& results) {
+    for (const FoundValue& value : answer.found) {
+        std::string name =
+            std::string(ScriptName(value.quantity)) + "@" + std::string(SourceName(value.source));
+        FoundColumn* column = nullptr;
+        for (FoundColumn& known : results.found) {
+            if (known.name == name) {
+                column = &known;
+                break;
+            }
+        }
+        if (column == nullptr) {
+            column = &results.found.emplace_back(
+                FoundColumn{std::move(name), value.unit, std::vector<double>(rows, Missing())});
+        }
+        column->values[row] = value.value;
+    }
+    for (std::size_t i = 0; i < answer.terms.size(); ++i) {
+        const TermValue& term = answer.terms[i];
+        if (i == results.terms.size()) {
+            results.terms.push_back({term.term, term.unit, std::string(SourceName(term.source)),
+                                     std::vector<double>(rows, Missing())});
+        }
+        results.terms[i].values[row] = term.value;
+    }
+}
+
+py::array FloatArray(std::vector<double>&& values) {
+    auto* owned = new std::vector<double>(std::move(values));
+    const py::capsule free(owned,
+                           [](void* data) { delete static_cast<std::vector<double>*>(data); });
+    return py::array_t<double>(static_cast<py::ssize_t>(owned->size()), owned->data(), free);
+}
+
+// A column of texts, each distinct text one Python object.
+py::list TextColumn(const std::vector<std::string>& texts) {
+    py::list column(texts.size());
+    std::map<std::string, py::str> shared;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        auto found = shared.find(texts[i]);
+        if (found == shared.end()) {
+            found = shared.emplace(texts[i], py::str(texts[i])).first;
+        }
+        column[i] = found->second;
+    }
+    return column;
+}
+
+py::list ConstantColumn(const std::string& text, const std::vector<std::string>& errors) {
+    const py::str value(text);
+    const py::str none("");
+    py::list column(errors.size());
+    for (std::size_t i = 0; i < errors.size(); ++i) {
+        column[i] = errors[i].empty() ? value : none;
+    }
+    return column;
+}
+
+}  // namespace
+
+py::object SolveMany(const py::object& cases, const py::object& find, const py::object& units) {
+    Table table = ReadTable(cases);
+    std::array<const py::object*, kQuantityCount> valueColumns{};
+    std::array<const py::object*, kQuantityCount> unitColumns{};
+    QuantitySet given;
+    for (const auto& [name, values] : table.columns) {
+        if (!PyUnicode_Check(name.ptr())) {
+            continue;
+        }
+        std::string text = py::str(name);
+        const bool unit = text.ends_with(kUnitSuffix);
+        if (unit) {
+            text.resize(text.size() - kUnitSuffix.size());
+        }
+        const std::optional<Quantity> q = QuantityNamed(text);
+        if (!q) {
+            continue;  // passed through
+        }
+        auto& slot = unit ? unitColumns[Slot(*q)] : valueColumns[Slot(*q)];
+        if (slot != nullptr) {
+            throw py::value_error("the columns name " + std::string(ScriptName(*q)) +
+                                  (unit ? "_unit" : "") + " twice");
+        }
+        if (unit && Info(*q).units == UnitFamily::None) {
+            throw py::value_error("the columns have a unit column for " +
+                                  std::string(ScriptName(*q)) + ", which has no units");
+        }
+        slot = &values;
+        if (!unit) {
+            given.Insert(*q);
+        }
+    }
+    const std::vector<std::pair<Quantity, std::string>> unitWords = ReadUnits(units);
+    const Request request = CheckedRequest(given, ReadFind(find), unitWords);
+    std::array<ValueColumn, kQuantityCount> values{};
+    std::array<std::optional<UnitColumn>, kQuantityCount> unitsByRow{};
+    QuantitySet withoutUnit;
+    for (const QuantityInfo& info : kQuantities) {
+        const Quantity q = info.quantity;
+        if (unitColumns[Slot(q)] != nullptr && valueColumns[Slot(q)] == nullptr) {
+            throw py::value_error("the columns have " + std::string(ScriptName(q)) +
+                                  "_unit but no " + std::string(ScriptName(q)));
+        }
+        if (unitColumns[Slot(q)] != nullptr && request.inputItems[Slot(q)]) {
+            throw py::value_error("the unit of " + std::string(ScriptName(q)) +
+                                  " is given twice: in a column and in units");
+        }
+        if (!given.Contains(q)) {
+            continue;
+        }
+        values[Slot(q)] = ReadValueColumn(q, *valueColumns[Slot(q)]);
+        if (unitColumns[Slot(q)] != nullptr) {
+            unitsByRow[Slot(q)] = ReadUnitColumn(q, *unitColumns[Slot(q)]);
+        } else if (info.units != UnitFamily::None && !request.inputItems[Slot(q)]) {
+            withoutUnit.Insert(q);
+        }
+    }
+
+    const std::size_t rows = table.rows;
+    Results results;
+    results.codes.resize(rows);
+    results.errors.resize(rows);
+    auto runner = std::make_unique<CaseRunner>(request.shape);
+    WarnDefaultUnits(withoutUnit, *runner);
+    {
+        const py::gil_scoped_release released;
+        std::array<GivenValue, kQuantityCount> cells{};
+        CaseInput input;
+        for (std::size_t row = 0; row < rows; ++row) {
+            const std::string* refusal = nullptr;
+            Quantity refused = Quantity::Load;
+            for (const QuantityInfo& info : kQuantities) {
+                const Quantity q = info.quantity;
+                if (!given.Contains(q)) {
+                    continue;
+                }
+                GivenValue& cell = cells[Slot(q)];
+                CellOf(q, values[Slot(q)], row, cell);
+                std::optional<int> item = cell.unitItem;
+                if (const std::optional<UnitColumn>& column = unitsByRow[Slot(q)]) {
+                    if (!column->refusals[row].empty() && cell.refusal.empty()) {
+                        cell.refusal = column->refusals[row];
+                    } else if (column->items[row] && item) {
+                        cell.refusal = "the unit of " + std::string(ScriptName(q)) +
+                                       " is given twice: after its value and in its column";
+                    } else if (column->items[row]) {
+                        item = column->items[row];
+                    }
+                }
+                if (!item) {
+                    item = request.inputItems[Slot(q)];
+                }
+                if (!cell.refusal.empty() && refusal == nullptr) {
+                    refusal = &cell.refusal;
+                    refused = q;
+                }
+                input.texts[Slot(q)] = cell.text;
+                input.unitItems[Slot(q)] = item;
+            }
+            if (refusal != nullptr) {
+                results.errors[row] =
+                    runner->Refuse(FailureClass::NotTypable, refused, *refusal).message;
+                continue;
+            }
+            if (runner->Run(input)) {
+                results.codes[row] = runner->Answer().code;
+                Record(runner->Answer(), row, rows, results);
+            } else {
+                results.codes[row] = runner->Failure().code;
+                results.errors[row] = runner->Failure().message;
+            }
+        }
+    }
+
+    py::dict added;
+    added["code"] = TextColumn(results.codes);
+    for (FoundColumn& column : results.found) {
+        added[py::str(column.name)] = FloatArray(std::move(column.values));
+        added[py::str(column.name + "_unit")] = ConstantColumn(column.unit, results.errors);
+    }
+    for (std::size_t i = 0; i < results.terms.size(); ++i) {
+        TermColumn& column = results.terms[i];
+        const std::string name = "term" + std::to_string(i + 1);
+        added[py::str(name)] = ConstantColumn(column.term, results.errors);
+        added[py::str(name + "_value")] = FloatArray(std::move(column.values));
+        added[py::str(name + "_unit")] = ConstantColumn(column.unit, results.errors);
+        added[py::str(name + "_source")] = ConstantColumn(column.source, results.errors);
+    }
+    added["error"] = TextColumn(results.errors);
+
+    py::object pandas;
+    try {
+        pandas = py::module_::import("pandas");
+    } catch (const py::error_already_set&) {
+        py::dict out;
+        const py::module_ numpy = py::module_::import("numpy");
+        for (const auto& [name, column] : table.columns) {
+            out[name] = column;
+        }
+        for (const auto& [name, column] : added) {
+            out[name] = numpy.attr("asarray")(column, PyList_Check(column.ptr())
+                                                          ? py::object(py::str("object"))
+                                                          : py::object(py::none()));
+        }
+        return out;
+    }
+    py::object frame = table.frame ? table.frame.attr("copy")() : pandas.attr("DataFrame")(cases);
+    py::object newColumns = pandas.attr("DataFrame")(added, py::arg("index") = frame.attr("index"));
+    for (const auto& [name, column] : added) {
+        frame.attr("__setitem__")(name, newColumns[name]);
+    }
+    return frame;
+}
+
+}  // namespace velmora::python

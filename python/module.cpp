@@ -1,0 +1,207 @@
+// The Python module velmora: the catalogue for scripts and notebooks, over the
+// window model, so that every rule of the window holds for a script too.
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/units.h"
+#include "python/api_texts.h"
+#include "python/call_arguments.h"
+#include "python/case_answer.h"
+#include "python/case_runner.h"
+#include "python/given_values.h"
+#include "python/many_cases.h"
+#include "python/script_rules.h"
+
+namespace py = pybind11;
+
+namespace velmora::python {
+namespace {
+
+// One case's answer with what the case typed.
+struct AnswerObject {
+    CaseAnswer answer;
+    std::vector<std::pair<std::string, std::string>> inputs;      // name, text typed
+    std::vector<std::pair<std::string, std::string>> inputUnits;  // name, unit word
+
+    py::dict Found() const {
+        py::dict found;
+        for (const FoundValue& value : answer.found) {
+            const py::str name(std::string(ScriptName(value.quantity)));
+            if (!found.contains(name)) {
+                found[name] = py::dict();
+            }
+            found[name].cast<py::dict>()[py::str(std::string(SourceName(value.source)))] =
+                py::cast(value);
+        }
+        return found;
+    }
+
+    std::string Repr() const {
+        std::string text = "<velmora.Answer code=" + answer.code;
+        for (const FoundValue& value : answer.found) {
+            text += " " + std::string(ScriptName(value.quantity)) + "@" +
+                    std::string(SourceName(value.source)) + "=" + value.shown +
+                    (value.unit.empty() ? "" : " " + value.unit);
+        }
+        for (const TermValue& term : answer.terms) {
+            text += " " + term.term + "@" + std::string(SourceName(term.source)) + "=" + term.shown;
+        }
+        return text + ">";
+    }
+};
+
+std::size_t Slot(Quantity q) {
+    return static_cast<std::size_t>(IndexOf(q));
+}
+
+AnswerObject Solve(const py::kwargs& arguments) {
+    py::object find = py::none();
+    py::object units = py::none();
+    std::array<std::optional<GivenValue>, kQuantityCount> given{};
+    QuantitySet givenSet;
+    for (const auto& [key, value] : arguments) {
+        const std::string name = py::str(key);
+        if (name == "find") {
+            find = py::reinterpret_borrow<py::object>(value);
+            continue;
+        }
+        if (name == "units") {
+            units = py::reinterpret_borrow<py::object>(value);
+            continue;
+        }
+        const Quantity q = KeywordQuantity(name);
+        if (givenSet.Contains(q) || given[Slot(q)]) {
+            throw py::value_error(std::string(ScriptName(q)) + " is given twice");
+        }
+        if (value.is_none()) {
+            continue;  // a quantity to find, as if left out
+        }
+        given[Slot(q)] = ReadGiven(q, value);
+        givenSet.Insert(q);
+    }
+    const std::vector<std::pair<Quantity, std::string>> unitWords = ReadUnits(units);
+    const Request request = CheckedRequest(givenSet, ReadFind(find), unitWords);
+
+    CaseRunner runner(request.shape);
+    CaseInput input;
+    QuantitySet withoutUnit;
+    for (const QuantityInfo& info : kQuantities) {
+        const Quantity q = info.quantity;
+        if (!givenSet.Contains(q)) {
+            continue;
+        }
+        const GivenValue& value = *given[Slot(q)];
+        if (value.unitItem && request.inputItems[Slot(q)]) {
+            throw py::value_error("the unit of " + std::string(ScriptName(q)) +
+                                  " is given twice: after its value and in units");
+        }
+        input.texts[Slot(q)] = value.text;
+        input.unitItems[Slot(q)] = value.unitItem ? value.unitItem : request.inputItems[Slot(q)];
+        if (info.units != UnitFamily::None && !input.unitItems[Slot(q)]) {
+            withoutUnit.Insert(q);
+        }
+    }
+    for (const QuantityInfo& info : kQuantities) {
+        const std::optional<GivenValue>& value = given[Slot(info.quantity)];
+        if (value && !value->refusal.empty()) {
+            RaiseFailure(runner.Refuse(FailureClass::NotTypable, info.quantity, value->refusal));
+        }
+    }
+    WarnDefaultUnits(withoutUnit, runner);
+    if (!runner.Run(input)) {
+        RaiseFailure(runner.Failure());
+    }
+    AnswerObject answer{runner.Answer(), {}, {}};
+    for (const QuantityInfo& info : kQuantities) {
+        const Quantity q = info.quantity;
+        if (!givenSet.Contains(q)) {
+            continue;
+        }
+        const std::string name(ScriptName(q));
+        answer.inputs.emplace_back(name, std::string(input.texts[Slot(q)]));
+        if (info.units != UnitFamily::None) {
+            const std::optional<int> item =
+                input.unitItems[Slot(q)] ? input.unitItems[Slot(q)] : runner.DefaultInputItem(q);
+            answer.inputUnits.emplace_back(
+                name, item ? std::string(UnitsOf(info.units)[static_cast<std::size_t>(*item)].word)
+                           : std::string());
+        }
+    }
+    return answer;
+}
+
+py::dict PairsDict(const std::vector<std::pair<std::string, std::string>>& pairs) {
+    py::dict dict;
+    for (const auto& [key, value] : pairs) {
+        dict[py::str(key)] = py::str(value);
+    }
+    return dict;
+}
+
+}  // namespace
+}  // namespace velmora::python
+
+PYBIND11_MODULE(velmora, module) {
+    using namespace velmora::python;
+    using velmora::Quantity;
+    module.doc() = ModuleDoc();
+    DefineCalculationError(module);
+
+    py::class_<FoundValue>(module, "Value",
+                           "A value found: a float in its unit, with the window's digits.")
+        .def_property_readonly(
+            "quantity", [](const FoundValue& v) { return std::string(ScriptName(v.quantity)); })
+        .def_property_readonly(
+            "source", [](const FoundValue& v) { return std::string(SourceName(v.source)); })
+        .def_readonly("value", &FoundValue::value)
+        .def_readonly("shown", &FoundValue::shown)
+        .def_readonly("unit", &FoundValue::unit)
+        .def("__float__", [](const FoundValue& v) { return v.value; })
+        .def("__repr__", [](const FoundValue& v) {
+            return "<velmora.Value " + std::string(ScriptName(v.quantity)) + "@" +
+                   std::string(SourceName(v.source)) + "=" + v.shown +
+                   (v.unit.empty() ? "" : " " + v.unit) + ">";
+        });
+
+    py::class_<TermValue>(module, "Term",
+                          "A grouped term, or one side of a relation, and its value.")
+        .def_readonly("term", &TermValue::term)
+        .def_property_readonly("source",
+                               [](const TermValue& v) { return std::string(SourceName(v.source)); })
+        .def_readonly("value", &TermValue::value)
+        .def_readonly("shown", &TermValue::shown)
+        .def_readonly("unit", &TermValue::unit)
+        .def("__repr__", [](const TermValue& v) {
+            return "<velmora.Term " + v.term + "@" + std::string(SourceName(v.source)) + "=" +
+                   v.shown + ">";
+        });
+
+    py::class_<PanelRow>(module, "Row", "A row of the result panel as it reads.")
+        .def_readonly("label", &PanelRow::label)
+        .def_readonly("value", &PanelRow::value)
+        .def_readonly("unit", &PanelRow::unit);
+
+    py::class_<AnswerObject>(module, "Answer", AnswerDoc().c_str())
+        .def_property_readonly("code", [](const AnswerObject& a) { return a.answer.code; })
+        .def_property_readonly("found", &AnswerObject::Found)
+        .def_property_readonly("terms", [](const AnswerObject& a) { return a.answer.terms; })
+        .def_property_readonly("caption", [](const AnswerObject& a) { return a.answer.caption; })
+        .def_property_readonly("rows", [](const AnswerObject& a) { return a.answer.rows; })
+        .def_property_readonly("notes", [](const AnswerObject& a) { return a.answer.notes; })
+        .def_property_readonly("inputs", [](const AnswerObject& a) { return PairsDict(a.inputs); })
+        .def_property_readonly("input_units",
+                               [](const AnswerObject& a) { return PairsDict(a.inputUnits); })
+        .def(
+            "panel_lines", [](const AnswerObject& a) { return PanelLines(a.answer); },
+            "The panel's lines as velmora-calc writes them.")
+        .def("__repr__", &AnswerObject::Repr);
+
+    module.def("solve", &Solve, SolveDoc().c_str());
+    module.def("solve_many", &SolveMany, py::arg("cases"), py::kw_only(),
+               py::arg("find") = py::none(), py::arg("units") = py::none(), SolveManyDoc().c_str());
+}
