@@ -66,7 +66,7 @@ std::vector<std::pair<Quantity, std::string>> ReadUnits(py::handle units) {
     if (units.is_none()) {
         return read;
     }
-    if (!PyMapping_Check(units.ptr()) || PyUnicode_Check(units.ptr())) {
+    if (!py::hasattr(units, "items")) {
         throw py::type_error("units takes a mapping of names to units, as {\"sigma\": \"N/mm^2\"}");
     }
     const py::object items = py::reinterpret_borrow<py::object>(units).attr("items")();

@@ -19,6 +19,7 @@ struct GivenValue {
     // A value no input box takes (NaN, an infinity, a negative number): an
     // error of its case, not of the call. Empty when the value can be typed.
     std::string refusal;
+    bool notGiven = false;  // the refusal is of a value that counts as not given
 };
 
 // Reads a float, an int, a numpy number or a text. Raises TypeError for any

@@ -18,6 +18,7 @@
 #include "python/case_runner.h"
 #include "python/given_values.h"
 #include "python/script_rules.h"
+#include "window/calculate_command.h"
 
 namespace py = pybind11;
 
@@ -66,7 +67,7 @@ Table ReadTable(const py::object& cases) {
         table.rows = py::len(cases.attr("index"));
         return table;
     }
-    if (!PyMapping_Check(cases.ptr()) || PyUnicode_Check(cases.ptr())) {
+    if (!py::hasattr(cases, "items")) {
         throw py::type_error(
             "solve_many takes a pandas DataFrame or a mapping of names to arrays, not " +
             std::string(py::str(py::type::handle_of(cases).attr("__name__"))));
@@ -151,6 +152,7 @@ std::string IntegerText(Integer value) {
 void CellOf(Quantity q, const ValueColumn& column, std::size_t row, GivenValue& given) {
     given.unitItem.reset();
     given.refusal.clear();
+    given.notGiven = false;
     switch (column.kind) {
         case ValueColumn::Kind::Float:
             if (std::isnan(column.floats[row])) {
@@ -328,7 +330,7 @@ py::object SolveMany(const py::object& cases, const py::object& find, const py::
         std::array<GivenValue, kQuantityCount> cells{};
         CaseInput input;
         for (std::size_t row = 0; row < rows; ++row) {
-            const std::string* refusal = nullptr;
+            const GivenValue* refusal = nullptr;
             Quantity refused = Quantity::Load;
             for (const QuantityInfo& info : kQuantities) {
                 const Quantity q = info.quantity;
@@ -351,16 +353,25 @@ py::object SolveMany(const py::object& cases, const py::object& find, const py::
                 if (!item) {
                     item = request.inputItems[Slot(q)];
                 }
+                // The first quantity with a problem names the row's, as the window
+                // would go through the boxes.
+                if (cell.refusal.empty() && window::CountsAsMissing(cell.text)) {
+                    cell.refusal = NotGivenMessage(q, cell.text);
+                    cell.notGiven = true;
+                }
                 if (!cell.refusal.empty() && refusal == nullptr) {
-                    refusal = &cell.refusal;
+                    refusal = &cell;
                     refused = q;
                 }
                 input.texts[Slot(q)] = cell.text;
                 input.unitItems[Slot(q)] = item;
             }
             if (refusal != nullptr) {
-                results.errors[row] =
-                    runner->Refuse(FailureClass::NotTypable, refused, *refusal).message;
+                results.errors[row] = runner
+                                          ->Refuse(refusal->notGiven ? FailureClass::NotGiven
+                                                                     : FailureClass::NotTypable,
+                                                   refused, refusal->refusal)
+                                          .message;
                 continue;
             }
             if (runner->Run(input)) {

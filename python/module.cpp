@@ -64,6 +64,7 @@ AnswerObject Solve(const py::kwargs& arguments) {
     py::object units = py::none();
     std::array<std::optional<GivenValue>, kQuantityCount> given{};
     QuantitySet givenSet;
+    QuantitySet named;  // given, or None to be found
     for (const auto& [key, value] : arguments) {
         const std::string name = py::str(key);
         if (name == "find") {
@@ -75,9 +76,10 @@ AnswerObject Solve(const py::kwargs& arguments) {
             continue;
         }
         const Quantity q = KeywordQuantity(name);
-        if (givenSet.Contains(q) || given[Slot(q)]) {
+        if (named.Contains(q)) {
             throw py::value_error(std::string(ScriptName(q)) + " is given twice");
         }
+        named.Insert(q);
         if (value.is_none()) {
             continue;  // a quantity to find, as if left out
         }

@@ -16,6 +16,9 @@ packages=(
     desktop-file-utils appstream dpkg-dev file
     # The Debian package's checks: manual pages, lintian, hardening-check.
     groff-base lintian devscripts
+    # The Python module, its tests and its examples, for Debian's own Python.
+    python3-dev pybind11-dev python3-pytest python3-numpy python3-pandas python3-matplotlib
+    python3-dask
     # The page: Emscripten, and the browser its tests run in.
     emscripten chromium
 )
