@@ -21,8 +21,8 @@
 
 #include <algorithm>
 
+#include "dialog_texts/help_texts.h"
 #include "dialogs/closing_button.h"
-#include "dialogs/help_texts.h"
 #include "look/application.h"
 #include "look/drops.h"
 #include "look/modal_window.h"
