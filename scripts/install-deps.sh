@@ -11,6 +11,8 @@ packages=(
     locales
     xvfb xdotool x11-utils imagemagick libx11-dev libxcb1-dev
     clang libclang-rt-14-dev valgrind
+    # The exact reference the powers are tested against (tests only).
+    libmpfr-dev
     desktop-file-utils appstream dpkg-dev file
     # The Debian package's checks: manual pages, lintian, hardening-check.
     groff-base lintian devscripts

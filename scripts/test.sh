@@ -28,6 +28,8 @@ for locale in de_DE.UTF-8 ja_JP.UTF-8; do
     LC_ALL=$locale ctest --test-dir build --output-on-failure -j "$jobs" | tail -n 3
 done
 
+# The powers are checked on a million random arguments each in the normal
+# build; the sanitizers look at the same code on fewer.
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
@@ -37,6 +39,7 @@ cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer-leaks.supp:print_suppressions=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    VELMORA_POWER_CASES=20000 \
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
 echo "== Fuzzing for ${fuzz_seconds}s per target"
