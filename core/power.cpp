@@ -12,8 +12,8 @@
 // sum hi + lo of two doubles (double-double) whose distance from the exact
 // power has a proven bound, far below half a unit in the last place of hi. If
 // no rounding boundary of hi (a midpoint between two doubles) lies within that
-// bound, hi is the correctly rounded power. Otherwise, which is rare (about one
-// argument in 2^35), the answer is decided exactly:
+// bound, hi is the correctly rounded power. Otherwise, which is rare (one
+// argument in 2^37 or fewer), the answer is decided exactly:
 //
 //  - x^1.5, x^2.5 and x^3 are algebraic: v = x^(p/d) lies below a midpoint m
 //    exactly when x^p < m^d, a comparison of integers, ties included.
@@ -320,7 +320,9 @@ int TranscendentalSign(double x, const NearFraction& f, Midpoint m) {
             return -sign;
         }
     }
-    return 0;  // two values that differ always differ by more than 2^-10000
+    // Only a power within about 2^-10000 of a midpoint would get here, and
+    // none is known; it would be rounded as a tie.
+    return 0;
 }
 
 double NearFractionPower(double x, const NearFraction& f, Path path) {
