@@ -130,27 +130,6 @@ class DrawnCaptionFrame : public QGroupBox {
     QGroupBox uncaptionedTwin_;
 };
 
-// Brings the widgets up to date before every message, so that what stands
-// behind a box is what the command has done so far: the "0" that a Yes answer
-// put into an input box, or the boxes a selection clear has already set.
-class RefreshFirst : public Messages {
-  public:
-    RefreshFirst(Messages& shown, std::function<void()> refresh)
-        : shown_(shown), refresh_(std::move(refresh)) {}
-    void Inform(const window::Notice& notice) override {
-        refresh_();
-        shown_.Inform(notice);
-    }
-    bool Ask(const window::MissingInput& question) override {
-        refresh_();
-        return shown_.Ask(question);
-    }
-
-  private:
-    Messages& shown_;
-    std::function<void()> refresh_;
-};
-
 // A box's background is fixed by the program, so its text colour is fixed with
 // it, to the one the colour scheme pairs with that background: left to the
 // scheme, a dark scheme's light text would land on a box set light before.
@@ -194,8 +173,7 @@ MainWindow::MainWindow(QWidget* parent) : MainWindow(nullptr, parent) {}
 MainWindow::MainWindow(std::unique_ptr<Messages> messages, QWidget* parent)
     : QMainWindow(parent),
       messages_(messages ? std::move(messages) : std::make_unique<QtMessages>(this)),
-      refreshFirst_(std::make_unique<RefreshFirst>(*messages_, [this] { Refresh(); })),
-      model_(std::make_unique<WindowModel>(*refreshFirst_)) {
+      model_(std::make_unique<WindowModel>()) {
     InstallChoiceAccessibility();
     setObjectName(QString::fromLatin1(layout::kWindowName));
     setWindowTitle(Utf8(layout::kWindowCaption));
@@ -214,6 +192,7 @@ MainWindow::MainWindow(std::unique_ptr<Messages> messages, QWidget* parent)
     ConnectEnterKey();
 
     model_->StartUp();
+    AnswerMessages();
     Refresh();
     inputBoxes_[static_cast<std::size_t>(IndexOf(Quantity::Pitch))]->setFocus();
 }
@@ -452,6 +431,7 @@ void MainWindow::Run(Command command) {
         return;
     }
     if (model_->Run(command)) {
+        AnswerMessages();
         Refresh();
         return;
     }
@@ -466,9 +446,25 @@ void MainWindow::Run(Command command) {
 }
 
 bool MainWindow::Handle(const std::function<bool()>& event) {
-    const bool taken = TakesInput() && event();
+    if (!TakesInput()) {
+        Refresh();
+        return false;
+    }
+    const bool taken = event();
+    AnswerMessages();
     Refresh();
     return taken;
+}
+
+void MainWindow::AnswerMessages() {
+    // The widgets are brought up to date before every box, so that what stands
+    // behind it is what the event has done so far: the "0" that a Yes answer
+    // put into an input box, or the boxes a selection clear has already set.
+    while (const std::optional<window::OpenMessage>& open = model_->Waiting()) {
+        Refresh();
+        const bool answer = window::ShowAndAnswer(*messages_, *open);
+        model_->Answer(answer);
+    }
 }
 
 // A screen reader reaches the controls behind a modal message or window, where

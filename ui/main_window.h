@@ -67,11 +67,13 @@ class MainWindow : public QMainWindow {
     // Runs `event` unless the window takes no input now, then mirrors the model;
     // returns what `event` returned, or false when it did not run.
     bool Handle(const std::function<bool()>& event);
+    // Shows each message the last event stopped at and hands its answer back,
+    // until the event has ended.
+    void AnswerMessages();
     bool TakesInput() const;
     void Refresh();
 
     std::unique_ptr<window::Messages> messages_;
-    std::unique_ptr<window::Messages> refreshFirst_;  // messages_, after a Refresh
     std::unique_ptr<window::WindowModel> model_;
 
     std::array<QCheckBox*, kQuantityCount> checkBoxes_{};
