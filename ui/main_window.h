@@ -19,6 +19,7 @@ class QRadioButton;
 namespace velmora::window {
 class Messages;
 class WindowModel;
+struct WindowControl;
 }  // namespace velmora::window
 
 namespace velmora::ui {
@@ -54,14 +55,10 @@ class MainWindow : public QMainWindow {
     void changeEvent(QEvent* event) override;
 
   private:
+    // The window's controls from the model's list of them, in its Tab order.
     void BuildControls(QWidget& client);
-    void BuildSelectionPanel(QGroupBox& frame);
-    void BuildInputPanel(QGroupBox& frame);
-    void BuildResultPanel(QGroupBox& frame);
-    void BuildUnitGroups(QGroupBox& panel, bool output);
-    void BuildCommandButtons(QGroupBox& selection, QGroupBox& input, QGroupBox& result);
+    QWidget* BuildControl(const window::WindowControl& control, QWidget& parent);
     void BuildMenus();
-    void SetTabOrder();
     void ConnectEnterKey();
     void OnEnter();
     // Runs `event` unless the window takes no input now, then mirrors the model;
@@ -85,7 +82,7 @@ class MainWindow : public QMainWindow {
     QGroupBox* resultFrame_ = nullptr;
     std::array<QLabel*, 6> resultLabels_{};
     std::array<QLineEdit*, 2> resultBoxes_{};
-    std::array<QPushButton*, 4> commandButtons_{};  // cmd2_1, cmd1_2, cmd2_2, cmd3_2
+    std::array<QPushButton*, 4> commandButtons_{};  // in the order they are made
 };
 
 }  // namespace velmora::ui
