@@ -13,7 +13,7 @@
 namespace velmora::window {
 
 void WindowModel::StartUp() {
-    ResetToDefaults({0, true});
+    ResetToDefaults({ResetStep::TickLoad, true});
 }
 
 void WindowModel::SetBoxValue(Quantity q, bool ticked) {
@@ -158,7 +158,7 @@ void WindowModel::ClearSelection() {
     if (AwaitsAnswer()) {
         return;
     }
-    ResetToDefaults({0, false});
+    ResetToDefaults({ResetStep::TickLoad, false});
 }
 
 void WindowModel::ResetToDefaults(DefaultsFrom from) {
@@ -166,13 +166,15 @@ void WindowModel::ResetToDefaults(DefaultsFrom from) {
     // that is what unlocks the input boxes of quantities that were ticked. A
     // tick's advice stops the reset, which goes on from the next step once the
     // advice is answered.
-    if (from.step <= 0 && !Tick(Quantity::Load, DefaultsFrom{1, from.startUp})) {
+    if (from.step <= ResetStep::TickLoad &&
+        !Tick(Quantity::Load, DefaultsFrom{ResetStep::LoadUnit, from.startUp})) {
         return;
     }
-    if (from.step <= 1) {
+    if (from.step <= ResetStep::LoadUnit) {
         state_.OutputUnits(Quantity::Load).Choose(0);
     }
-    if (from.step <= 2 && !Tick(Quantity::Stress, DefaultsFrom{3, from.startUp})) {
+    if (from.step <= ResetStep::TickStress &&
+        !Tick(Quantity::Stress, DefaultsFrom{ResetStep::StressUnit, from.startUp})) {
         return;
     }
     state_.OutputUnits(Quantity::Stress).Choose(2);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,10 +80,13 @@ class WindowModel {
     const WorkingValues& Values() const { return values_; }
 
   private:
-    // The rest of a reset to the default selection and inputs: the step it goes
-    // on from, and whether it ends with the empty result panel of the start-up.
+    // The steps of a reset to the default selection and inputs at which it can
+    // go on after a tick's advice.
+    enum class ResetStep : std::uint8_t { TickLoad, LoadUnit, TickStress, StressUnit };
+    // The rest of a reset: the step it goes on from, and whether it ends with
+    // the empty result panel of the start-up.
     struct DefaultsFrom {
-        int step = 0;
+        ResetStep step = ResetStep::TickLoad;
         bool startUp = false;
     };
     // A tick stopped at its advice: the box's own changes are still to come,
