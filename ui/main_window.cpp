@@ -25,12 +25,10 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "core/units.h"
 #include "dialogs/dialogs.h"
 #include "look/text.h"
 #include "look/twips.h"

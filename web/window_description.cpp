@@ -2,14 +2,12 @@
 
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "core/number_conversion.h"
 #include "core/quantity.h"
 #include "core/result_panel.h"
-#include "core/units.h"
 #include "dialog_texts/about_texts.h"
 #include "dialog_texts/help_texts.h"
 #include "web/json_writer.h"
