@@ -18,6 +18,8 @@ packages=(
     groff-base lintian devscripts
     # The page: Emscripten, and the browser its tests run in.
     emscripten chromium
+    # The trial of drags and a screen reader on the real window (tools/trial).
+    dbus-daemon at-spi2-core python3-pyatspi
 )
 # Commands that may come from elsewhere than Debian's packages (a newer Node
 # brings its own npm); the package is installed only when the command is missing.
