@@ -57,23 +57,29 @@ std::string_view FailureKindName(FailureKind kind) {
     return "calculation";
 }
 
-void CaseRunner::Answers::Inform(const window::Notice& notice) {
-    // The advice on ticking says only that the result is not one quantity's
-    // value, which the answer itself shows; the other notices end the command.
-    if (!std::holds_alternative<window::SelectionAdvice>(notice)) {
-        ending = notice;
+void CaseRunner::AnswerAll() {
+    while (const std::optional<window::OpenMessage>& open = model_.Waiting()) {
+        if (const auto* question = std::get_if<window::MissingInput>(&*open)) {
+            missing_ = question->quantity;
+            model_.Answer(false);
+            continue;
+        }
+        const window::Notice& notice = std::get<window::Notice>(*open);
+        // The advice on ticking says only that the result is not one quantity's
+        // value, which the answer itself shows; the other notices end the command.
+        if (!std::holds_alternative<window::SelectionAdvice>(notice)) {
+            ending_ = notice;
+        }
+        model_.Answer(true);
     }
-}
-
-bool CaseRunner::Answers::Ask(const window::MissingInput& question) {
-    missing = question.quantity;
-    return false;
 }
 
 CaseRunner::CaseRunner(const CaseShape& shape) : given_(shape.given) {
     model_.StartUp();
+    AnswerAll();
     for (const QuantityInfo& info : kQuantities) {
         model_.SetBoxValue(info.quantity, !given_.Contains(info.quantity));
+        AnswerAll();
     }
     for (const QuantityInfo& info : kQuantities) {
         const Quantity q = info.quantity;
@@ -121,20 +127,21 @@ bool CaseRunner::Run(const CaseInput& input) {
             }
         }
     }
-    answers_.ending.reset();
-    answers_.missing.reset();
+    ending_.reset();
+    missing_.reset();
     model_.RunCalculation();
-    if (answers_.missing) {
+    AnswerAll();
+    if (missing_) {
         // Not reached: every given text that counts as missing was refused above.
-        Refuse(FailureClass::NotGiven, *answers_.missing,
-               NotGivenMessage(*answers_.missing, input.texts[Slot(*answers_.missing)]));
+        Refuse(FailureClass::NotGiven, *missing_,
+               NotGivenMessage(*missing_, input.texts[Slot(*missing_)]));
         return false;
     }
-    if (!answers_.ending) {
+    if (!ending_) {
         ReadAnswer(model_, answer_);
         return true;
     }
-    const window::Notice& notice = *answers_.ending;
+    const window::Notice& notice = *ending_;
     failure_.code = model_.Values().arithmeticCode;
     failure_.message = MessageLines(notice);
     failure_.quantity.reset();

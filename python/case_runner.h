@@ -72,16 +72,12 @@ class CaseRunner {
     }
 
   private:
-    class Answers : public window::Messages {
-      public:
-        void Inform(const window::Notice& notice) override;
-        bool Ask(const window::MissingInput& question) override;
-        std::optional<window::Notice> ending;
-        std::optional<Quantity> missing;
-    };
+    // Answers each message the last event stopped at, until the event has ended.
+    void AnswerAll();
 
-    Answers answers_;
-    window::WindowModel model_{answers_};
+    window::WindowModel model_;
+    std::optional<window::Notice> ending_;  // the notice that ended the last command
+    std::optional<Quantity> missing_;       // the box the last command found empty
     QuantitySet given_;
     std::array<std::optional<int>, kQuantityCount> defaultInputItems_{};
     CaseAnswer answer_;
