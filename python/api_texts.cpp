@@ -54,7 +54,7 @@ std::string NameLiteral() {
     std::string text;
     for (const QuantityInfo& info : kQuantities) {
         text += text.empty() ? "" : ", ";
-        text += "\"" + std::string(ScriptName(info.quantity)) + "\"";
+        text.append(1, '"').append(ScriptName(info.quantity)).append(1, '"');
     }
     return text;
 }
@@ -63,7 +63,7 @@ std::string UnitLiteral(Quantity q) {
     std::string text;
     for (const UnitItem& item : UnitsOf(Info(q).units)) {
         text += text.empty() ? "" : ", ";
-        text += "\"" + std::string(item.word) + "\"";
+        text.append(1, '"').append(item.word).append(1, '"');
     }
     return text;
 }
@@ -148,14 +148,17 @@ std::string CalculationErrorDoc() {
 std::string StubText() {
     std::string text = DocLiteral(ModuleDoc(), "");
     text += "\nfrom typing import Any, Iterable, Literal, Mapping, TypedDict, Union\n\n";
-    text += "Quantity = Literal[" + NameLiteral() + "]\n";
+    text.append("Quantity = Literal[").append(NameLiteral()).append("]\n");
     text += "Source = Literal[\"P\", \"sigma\", \"both\"]\n";
     text += "Given = Union[float, int, str]\n\n";
     text += "class Units(TypedDict, total=False):\n";
     for (const QuantityInfo& info : kQuantities) {
         if (HasUnits(info.quantity)) {
-            text += "    " + std::string(ScriptName(info.quantity)) + ": Literal[" +
-                    UnitLiteral(info.quantity) + "]\n";
+            text.append("    ")
+                .append(ScriptName(info.quantity))
+                .append(": Literal[")
+                .append(UnitLiteral(info.quantity))
+                .append("]\n");
         }
     }
     text += "\nclass Value:\n";
