@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/quantity.h"
-#include "core/result_panel.h"
+#include "window/result_panel.h"
 #include "core/units.h"
 #include "dialogs/about_texts.h"
 #include "dialogs/help_texts.h"

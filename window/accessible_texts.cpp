@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/result_panel.h"
+#include "window/result_panel.h"
 #include "core/units.h"
 
 namespace velmora::window::accessible {

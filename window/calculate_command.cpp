@@ -1,16 +1,16 @@
 #include "window/calculate_command.h"
 
-#include <cmath>
 #include <optional>
 
 #include "core/catalogue.h"
 #include "core/failure.h"
 #include "core/number_text.h"
-#include "core/result_panel.h"
 #include "core/units.h"
 #include "core/working_values.h"
+#include "window/answer_text.h"
 #include "window/control_model.h"
 #include "window/messages.h"
+#include "window/result_panel.h"
 
 namespace velmora::window {
 namespace {
@@ -19,19 +19,6 @@ namespace {
 // output group when it is calculated, the input group when it is typed.
 UnitCode UnitFromGroup(Quantity q, const OptionGroup& group) {
     return UnitFromChoice(Info(q).units, group.Chosen());
-}
-
-// P, σ and E are numbers from the start, in working units.
-Result<double> TypedValueInWorkingUnit(Quantity q, const std::string& text, UnitCode unit) {
-    const NumberReading reading = ReadNumber(text);
-    if (reading.status == ReadStatus::NotANumber) {
-        return Failure{FailureKind::NotANumber, q, text, {}};
-    }
-    const double working = ToWorkingUnit(reading.value, unit);
-    if (reading.status == ReadStatus::OutOfRange || !std::isfinite(working)) {
-        return Failure{FailureKind::InputOutOfRange, q, text, {}};
-    }
-    return working;
 }
 
 void ReportFailure(const Failure& failure, WindowState& state, const WorkingValues& values,
@@ -65,13 +52,16 @@ Pass ReadQuantity(Quantity q, WindowState& state, WorkingValues& values, Message
         box.text.assign(1, '0');
         values.arithmeticCode += info.digit;
     }
+    // The core reads every typed text; only when a text that is not a number
+    // stops the command differs: P, σ and E stop it here, in digit order, the
+    // others where a formula uses them.
     if (!hasUnits) {
         values[q].input.emplace<TypedText>(box.text);
         return Pass::Complete;
     }
     const UnitCode unit = UnitFromGroup(q, state.InputUnits(q));
     values.UnitOf(q) = unit;
-    const Result<double> working = TypedValueInWorkingUnit(q, box.text, unit);
+    const Result<double> working = ReadTypedInput(q, box.text, unit);
     if (!working.ok()) {
         ReportFailure(working.failure(), state, values, messages);
         return Pass::Stopped;
@@ -90,7 +80,9 @@ bool CountsAsMissing(std::string_view text) {
     return reading.status != ReadStatus::Ok || reading.value == 0.0;
 }
 
-void RunCalculation(WindowState& state, WorkingValues& values, Messages& messages) {
+void RunCalculation(WindowState& state, WorkingValues& values, ShownAnswer& shown,
+                    Messages& messages) {
+    shown.answer.reset();
     values.ResetForCalculation();
     for (const QuantityInfo& info : kQuantities) {
         if (ReadQuantity(info.quantity, state, values, messages) == Pass::Stopped) {
@@ -102,9 +94,13 @@ void RunCalculation(WindowState& state, WorkingValues& values, Messages& message
         messages.Inform(UnknownCode{values.arithmeticCode});
         return;
     }
-    if (const std::optional<Failure> failure = ShowEntry(*entry, values, state.results)) {
-        ReportFailure(*failure, state, values, messages);
+    const RunAnswer answer = RunEntry(*entry, values);
+    if (!answer.ok()) {
+        // The panel is left as it was until the failure empties it: never half-filled.
+        ReportFailure(answer.failure(), state, values, messages);
+        return;
     }
+    ShowAnswer(answer.value(), shown, state.results);
 }
 
 }  // namespace velmora::window

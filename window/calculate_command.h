@@ -5,6 +5,7 @@
 #include "core/quantity.h"
 
 namespace velmora {
+struct ShownAnswer;
 struct WorkingValues;
 }
 
@@ -22,8 +23,11 @@ bool CountsAsMissing(std::string_view text);
 // The calculate command: reads every quantity that is not ticked (asking what
 // to do about each missing one), stores the inputs in working units, builds the
 // arithmetic code from the ticked boxes and the Yes answers, and runs its
-// catalogue entry. A No answer or an unknown code leaves the result panel as it
-// was; a failed calculation empties it and says what to fix.
-void RunCalculation(WindowState& state, WorkingValues& values, Messages& messages);
+// catalogue entry, whose answer it shows on the result panel and keeps in
+// `shown`. A No answer or an unknown code leaves the result panel as it was; a
+// failed calculation empties it and says what to fix. `shown` holds an answer
+// only when this command showed one.
+void RunCalculation(WindowState& state, WorkingValues& values, ShownAnswer& shown,
+                    Messages& messages);
 
 }  // namespace velmora::window

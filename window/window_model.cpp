@@ -4,10 +4,10 @@
 #include <optional>
 #include <utility>
 
-#include "core/result_panel.h"
 #include "window/calculate_command.h"
 #include "window/input_filter.h"
 #include "window/messages.h"
+#include "window/result_panel.h"
 #include "window/selection_rules.h"
 
 namespace velmora::window {
@@ -109,7 +109,7 @@ void WindowModel::SetResultText(int box, std::string text) {
 
 void WindowModel::RunCalculation() {
     if (!AwaitsAnswer()) {
-        window::RunCalculation(state_, values_, *messages_);
+        window::RunCalculation(state_, values_, answer_, *messages_);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/quantity.h"
 #include "core/working_values.h"
+#include "window/answer_text.h"
 #include "window/control_model.h"
 #include "window/window_commands.h"
 
@@ -69,6 +70,9 @@ class WindowModel {
 
     const WindowState& State() const { return state_; }
     const WorkingValues& Values() const { return values_; }
+    // The answer the last calculate command showed on the result panel, in
+    // values and in the formatter's words; no answer when that command showed none.
+    const ShownAnswer& LastAnswer() const { return answer_; }
 
     // The window as it stands, to come back to: a view that cannot hold a
     // command open while the user reads a message runs the command again from
@@ -92,6 +96,7 @@ class WindowModel {
     std::unique_ptr<Messages> messages_;  // the given messages, counted in messagesOpen_
     WindowState state_;
     WorkingValues values_;
+    ShownAnswer answer_;
 };
 
 }  // namespace velmora::window
