@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/catalogue.h"
-#include "core/result_panel.h"
+#include "window/result_panel.h"
 #include "tests/core/values_fixture.h"
 #include "tests/support/shown_number.h"
 

@@ -11,7 +11,7 @@
 
 #include "core/evaluators.h"
 #include "core/number_text.h"
-#include "core/result_panel.h"
+#include "window/result_panel.h"
 #include "core/working_values.h"
 #include "tests/core/values_fixture.h"
 

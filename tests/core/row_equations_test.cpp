@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/catalogue.h"
-#include "core/result_panel.h"
+#include "window/result_panel.h"
 #include "core/working_values.h"
 #include "tests/core/values_fixture.h"
 #include "tests/support/shown_number.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/result_panel.h"
+#include "window/result_panel.h"
 #include "tests/support/panel_rules.h"
 #include "tests/support/shown_message.h"
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/result_panel.h"
+#include "window/result_panel.h"
 #include "core/units.h"
 #include "tests/support/case_table.h"
 #include "tests/window/model_fixture.h"

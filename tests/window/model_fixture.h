@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "core/quantity.h"
-#include "core/result_panel.h"
+#include "window/result_panel.h"
 #include "tests/support/scripted_messages.h"
 #include "window/window_model.h"
 

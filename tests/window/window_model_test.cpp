@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/result_panel.h"
+#include "window/result_panel.h"
 #include "tests/window/model_fixture.h"
 #include "window/control_model.h"
 #include "window/input_filter.h"
