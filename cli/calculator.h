@@ -3,10 +3,10 @@
 // The command line's face on the window: it ticks the quantities to be found,
 // types the given ones with their units, answers every question of the window
 // はい and takes the answer of the calculate command, which it words with the
-// window's own formatter, never reading the result panel back. Every rule (which text counts as missing,
-// the units a tick or an untick chooses, how texts are read and converted,
-// which code is built, what the panel shows, how each message is worded) is
-// the window model's; this class only works its controls.
+// window's own formatter, never reading the result panel back. Every rule (which text counts as
+// missing, the units a tick or an untick chooses, how texts are read and converted, which code is
+// built, what the panel shows, how each message is worded) is the window model's; this class only
+// works its controls.
 
 #include <array>
 #include <optional>

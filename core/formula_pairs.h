@@ -95,6 +95,6 @@ inline constexpr const auto& kFormulaPairRows = pairs::kRows;
 // Both groups' values, the load formula's first; a failure of either is the
 // run's, so that no answer holds one group without the other.
 Result<Answer> RunFormulaPair(const pairs::FormulaPairRow& row, Layout layout,
-                                 const WorkingValues& values);
+                              const WorkingValues& values);
 
 }  // namespace velmora

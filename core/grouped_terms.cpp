@@ -8,9 +8,8 @@ namespace {
 // The stress formula's rows are those with σ ticked; every other row
 // rearranges the load formula, P typed or not.
 Relation RelationOf(const grouped::GroupedTermRow& row) {
-    return row.code.find(Info(Quantity::Stress).digit) != std::string_view::npos
-               ? Relation::Stress
-               : Relation::Load;
+    return row.code.find(Info(Quantity::Stress).digit) != std::string_view::npos ? Relation::Stress
+                                                                                 : Relation::Load;
 }
 
 AnswerValue SideWritten(std::string_view side, Relation relation) {

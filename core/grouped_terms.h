@@ -123,6 +123,6 @@ inline constexpr const auto& kGroupedTermRows = grouped::kRows;
 
 // The right side's value in single precision, and both sides to be written out.
 Result<Answer> RunGroupedTerm(const grouped::GroupedTermRow& row, Layout layout,
-                                 const WorkingValues& values);
+                              const WorkingValues& values);
 
 }  // namespace velmora

@@ -19,7 +19,8 @@ std::string_view UnitOf(Quantity q, const WorkingValues& values) {
 std::string_view TermOf(std::string_view item) {
     const std::size_t first = item.find_first_not_of(' ');
     const std::size_t last = item.find_last_not_of(" =");
-    return first == std::string_view::npos ? std::string_view() : item.substr(first, last - first + 1);
+    return first == std::string_view::npos ? std::string_view()
+                                           : item.substr(first, last - first + 1);
 }
 
 }  // namespace
@@ -44,8 +45,13 @@ Result<Answer> RunReferenceSolution(const reference::ReferenceRow& row, Layout l
     }
 
     // The main value rests on the second, which the other relation gave.
-    AnswerValue mainLine{ValueKind::Quantity, main, {}, Relation::Both, mainValue.value(),
-                         kDoubleDigits,       UnitOf(main, values),
+    AnswerValue mainLine{ValueKind::Quantity,
+                         main,
+                         {},
+                         Relation::Both,
+                         mainValue.value(),
+                         kDoubleDigits,
+                         UnitOf(main, values),
                          {row.main->prefix, {}, row.main->diameterUnit}};
     if (HasOutputUnit(main)) {
         const Result<float> shown = ShownInUnit(mainValue.value(), values.UnitOf(main));
@@ -56,10 +62,14 @@ Result<Answer> RunReferenceSolution(const reference::ReferenceRow& row, Layout l
         mainLine.digits = kSingleDigits;
     }
     // E is converted only now: the main quantity needed it in N/mm^2.
-    AnswerValue secondLine{ValueKind::Quantity,  second,
-                           {},                   row.second->relation,
-                           secondValue.value(),  kDoubleDigits,
-                           UnitOf(second, values), {row.secondPrefix, {}, row.secondUnit}};
+    AnswerValue secondLine{ValueKind::Quantity,
+                           second,
+                           {},
+                           row.second->relation,
+                           secondValue.value(),
+                           kDoubleDigits,
+                           UnitOf(second, values),
+                           {row.secondPrefix, {}, row.secondUnit}};
     if (HasOutputUnit(second)) {
         const Result<double> converted =
             ConvertedToUnit(secondValue.value(), values.UnitOf(second));

@@ -40,8 +40,8 @@ struct ReferenceRow {
     const MainLine* main;
     Expression combined;  // the group named by `item`, from the known quantities
     std::string_view item;
-    bool workingUnits;  // the first row's unit label names the working units
-    const Evaluator* second;    // from the other formula
+    bool workingUnits;        // the first row's unit label names the working units
+    const Evaluator* second;  // from the other formula
     std::string_view secondPrefix;
     // After the second value; a calculated E gets the word of its output unit before it.
     std::string_view secondUnit;
@@ -85,6 +85,6 @@ inline constexpr const auto& kReferenceRows = reference::kRows;
 // The combined value, the second unknown, then the main one; the first of them
 // that has no value is the failure.
 Result<Answer> RunReferenceSolution(const reference::ReferenceRow& row, Layout layout,
-                                       const WorkingValues& values);
+                                    const WorkingValues& values);
 
 }  // namespace velmora

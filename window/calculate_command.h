@@ -7,7 +7,7 @@
 namespace velmora {
 struct ShownAnswer;
 struct WorkingValues;
-}
+}  // namespace velmora
 
 namespace velmora::window {
 

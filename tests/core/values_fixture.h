@@ -9,10 +9,10 @@
 #include "core/catalogue.h"
 #include "core/failure.h"
 #include "core/quantity.h"
-#include "window/answer_text.h"
-#include "window/result_panel.h"
 #include "core/units.h"
 #include "core/working_values.h"
+#include "window/answer_text.h"
+#include "window/result_panel.h"
 
 namespace velmora::testing {
 

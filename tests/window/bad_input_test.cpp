@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "core/quantity.h"
-#include "window/result_panel.h"
 #include "tests/support/answering_messages.h"
 #include "tests/support/window_invariants.h"
 #include "window/control_model.h"
+#include "window/result_panel.h"
 #include "window/window_model.h"
 
 namespace velmora::testing {
