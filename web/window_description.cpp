@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "core/quantity.h"
-#include "window/result_panel.h"
 #include "core/units.h"
 #include "dialogs/about_texts.h"
 #include "dialogs/help_texts.h"
@@ -15,6 +14,7 @@
 #include "web/page_session.h"
 #include "window/accessible_texts.h"
 #include "window/control_model.h"
+#include "window/result_panel.h"
 #include "window/window_commands.h"
 #include "window/window_layout.h"
 

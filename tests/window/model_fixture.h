@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "core/quantity.h"
-#include "window/result_panel.h"
 #include "tests/support/scripted_messages.h"
+#include "window/result_panel.h"
 #include "window/window_model.h"
 
 namespace velmora::testing {
