@@ -11,13 +11,13 @@
 // without the answer being made of them.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "core/failure.h"
 #include "core/quantity.h"
-#include "core/units.h"
 
 namespace velmora {
 
