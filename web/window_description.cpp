@@ -8,8 +8,8 @@
 
 #include "core/quantity.h"
 #include "core/units.h"
-#include "dialogs/about_texts.h"
-#include "dialogs/help_texts.h"
+#include "dialog_texts/about_texts.h"
+#include "dialog_texts/help_texts.h"
 #include "web/json_writer.h"
 #include "web/page_session.h"
 #include "window/accessible_texts.h"

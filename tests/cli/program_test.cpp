@@ -14,6 +14,7 @@
 #include "core/quantity.h"
 #include "tests/cli/json_reader.h"
 #include "tests/cli/run_program.h"
+#include "version.h"
 #include "window/message_texts.h"
 
 namespace velmora::testing {
@@ -241,6 +242,14 @@ TEST(VelmoraCalc, ZeroTypedIsAQuantityToFind) {
     EXPECT_EQ(run.out, "計算結果\nt = 0.3 mm  (P)\nt = 0.300000001366477 mm  (σ)\n");
 }
 
+// GCC 12 optimising warns, inside libstdc++, that the strings of a temporary
+// Notice holding a CalculationFailed may be destroyed uninitialised: every
+// member is initialised, so it is a false positive, silenced for these tests.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 TEST(VelmoraCalc, NoValueAndUnknownCodesSayWhyInTheWindowsWords) {
     struct Case {
         const char* name;
@@ -280,6 +289,10 @@ TEST(VelmoraCalc, NoValueAndUnknownCodesSayWhyInTheWindowsWords) {
         EXPECT_EQ(run.err, expected);
     }
 }
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 TEST(VelmoraCalc, UsageErrorsStopBeforeAnyCase) {
     struct Case {
