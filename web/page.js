@@ -272,6 +272,9 @@
 
     // Where the focus was before a menu took it, to go back to when it closes.
     let focusBeforeMenu = null;
+    // Whether the arrows open the menus they reach: once a menu has been
+    // open, walking the bar keeps them open, as on a desktop.
+    let barDropped = false;
 
     function hideMenus() {
         for (const items of frm1.querySelectorAll(".menubar .items")) {
@@ -287,6 +290,7 @@
             focusBeforeMenu.focus();
         }
         focusBeforeMenu = null;
+        barDropped = false;
     }
 
     function rememberFocus() {
@@ -322,6 +326,7 @@
         const next = entries[(entries.indexOf(entry) + step + entries.length) % entries.length];
         if (next.hasAttribute("aria-haspopup")) showMenu(next, true);
         else highlightInBar(next);
+        barDropped = true;
     }
 
     function menuKey(event, items) {
@@ -330,6 +335,7 @@
         const opener = byId(items.getAttribute("aria-labelledby"));
         if (event.key === "Escape") {
             highlightInBar(opener);
+            barDropped = false;
         } else if (event.key === "Tab") {
             closeMenus();
         } else if (event.key === "ArrowDown" || event.key === "ArrowUp") {
@@ -355,8 +361,10 @@
     function barModeKey(event) {
         const entry = document.activeElement;
         if (event.key === "ArrowLeft" || event.key === "ArrowRight") {
+            const step = event.key === "ArrowRight" ? 1 : -1;
             const entries = barEntries();
-            highlightInBar(entries[(entries.indexOf(entry) + (event.key === "ArrowRight" ? 1 : -1) + entries.length) % entries.length]);
+            if (barDropped) moveAlongBar(entry, step);
+            else highlightInBar(entries[(entries.indexOf(entry) + step + entries.length) % entries.length]);
         } else if (event.key === "Enter" || event.key === " " || (event.key === "ArrowDown" && entry.hasAttribute("aria-haspopup"))) {
             if (entry.hasAttribute("aria-haspopup")) showMenu(entry, true);
             else entry.click();
