@@ -7,7 +7,8 @@
 //
 //   node build_page.mjs --tables velmora_tables.js --module velmora_module.js
 //                       --page velmora.html --floor floor.html --icon velmora.svg
-//                       --font page_font.woff2 --font-notice page_font.copyright
+//                       --font page_font.woff2 --cells-font page_font_cells.woff2
+//                       --font-notice page_font.copyright
 
 import crypto from "node:crypto";
 import fs from "node:fs";
@@ -24,11 +25,11 @@ function parseArguments(argv) {
     const options = {};
     for (let i = 0; i < argv.length; i += 2) {
         if (!argv[i].startsWith("--") || argv[i + 1] === undefined) {
-            throw new Error(`usage: build_page.mjs --tables T --module M --page P --floor F --icon I --font W --font-notice N (at ${argv[i]})`);
+            throw new Error(`usage: build_page.mjs --tables T --module M --page P --floor F --icon I --font W --cells-font C --font-notice N (at ${argv[i]})`);
         }
         options[argv[i].slice(2)] = argv[i + 1];
     }
-    for (const needed of ["tables", "module", "page", "floor", "icon", "font", "font-notice"]) {
+    for (const needed of ["tables", "module", "page", "floor", "icon", "font", "cells-font", "font-notice"]) {
         if (!options[needed]) throw new Error(`--${needed} is missing`);
     }
     return options;
@@ -191,8 +192,12 @@ async function main() {
     const templates = View.buildTemplates(documentStandIn, description);
 
     const svg = fs.readFileSync(options.icon, "utf8");
-    const font = fs.readFileSync(options.font).toString("base64");
-    const fontFace = `@font-face{font-family:"Velmora Gothic";src:url(data:font/woff2;base64,${font}) format("woff2");font-display:block}`;
+    const fontFace = [
+        ["Velmora Gothic", options.font],
+        ["Velmora Gothic Cells", options["cells-font"]],
+    ]
+        .map(([family, file]) => `@font-face{font-family:"${family}";src:url(data:font/woff2;base64,${fs.readFileSync(file).toString("base64")}) format("woff2");font-display:block}`)
+        .join("\n");
     const style = `${fontFace}\n${fs.readFileSync(path.join(here, "velmora.css"), "utf8")}\n${View.geometry(description)}\n`;
     const notices = (lines, role) =>
         `<div class="cannot-start" ${role}>${lines.map((line, i) => `<p${i > 0 ? ' lang="en"' : ""}>${escapeText(line)}</p>`).join("")}</div>`;

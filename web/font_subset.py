@@ -3,7 +3,7 @@
 show, with the window's cells, as WOFF2.
 
     font_subset.py --font VL-Gothic-Regular.ttf --out page_font.woff2 \
-                   --texts DIR... [--name "Velmora Gothic"]
+                   --cells-out page_font_cells.woff2 --texts DIR...
 
 The characters are those of every text the program writes (every non-ASCII
 character in the sources of the core, the window model, the dialogs and the
@@ -12,8 +12,9 @@ ASCII, and the full-width forms, kana and punctuation an input method shows
 while it composes. The designed font draws every character but ASCII and
 half-width kana in a full cell, twice a half one; VL Gothic draws a few
 (σ, δ, ×) in a half cell, which would shift the help texts' legends that line
-up with blanks. Such a glyph stays as it is drawn and gets the missing width
-as spacing after it, as the desktop does.
+up with blanks. The second font holds just those, each glyph as it is drawn
+with the missing width as spacing after it, as the desktop's help windows
+draw them; the main window draws them as VL Gothic does, as the desktop's.
 """
 
 import argparse
@@ -44,6 +45,14 @@ def characters(text_dirs):
     return found
 
 
+def narrow_characters(font, wanted):
+    """The characters of `wanted` that the font draws narrower than their cell."""
+    full = font["head"].unitsPerEm
+    cmap = font.getBestCmap()
+    metrics = font["hmtx"].metrics
+    return {c for c in wanted if ord(c) in cmap and not is_half_width(ord(c)) and metrics[cmap[ord(c)]][0] < full}
+
+
 def widen_to_cells(font):
     """Every glyph of a full-width character gets a full cell."""
     full = font["head"].unitsPerEm
@@ -54,10 +63,30 @@ def widen_to_cells(font):
             metrics[glyph] = (full, left_bearing)
 
 
+def save_subset(source, characters, out, widen):
+    font = TTFont(source)
+    options = subset.Options()
+    options.flavor = "woff2"
+    # The window sets its text in one line, without ligatures, kerning or
+    # vertical forms; the tables for them would only add bytes.
+    options.layout_features = []
+    options.name_IDs = [0, 1, 2, 3, 4, 5, 6, 13, 14]
+    options.notdef_outline = True
+    options.drop_tables += ["FFTM"]
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(unicodes=[ord(c) for c in characters])
+    subsetter.subset(font)
+    if widen:
+        widen_to_cells(font)
+    font.flavor = "woff2"
+    font.save(out)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--font", required=True)
     parser.add_argument("--out", required=True)
+    parser.add_argument("--cells-out", required=True)
     parser.add_argument("--texts", nargs="+", required=True)
     arguments = parser.parse_args()
 
@@ -68,20 +97,8 @@ def main():
     if missing:
         print(f"font_subset.py: {arguments.font} lacks {''.join(missing)}", file=sys.stderr)
 
-    options = subset.Options()
-    options.flavor = "woff2"
-    # The window sets its text in one line, without ligatures, kerning or
-    # vertical forms; the tables for them would only add bytes.
-    options.layout_features = []
-    options.name_IDs = [0, 1, 2, 3, 4, 5, 6, 13, 14]
-    options.notdef_outline = True
-    options.drop_tables += ["FFTM"]
-    subsetter = subset.Subsetter(options)
-    subsetter.populate(unicodes=[ord(c) for c in wanted])
-    subsetter.subset(font)
-    widen_to_cells(font)
-    font.flavor = "woff2"
-    font.save(arguments.out)
+    save_subset(arguments.font, wanted, arguments.out, widen=False)
+    save_subset(arguments.font, narrow_characters(font, wanted), arguments.cells_out, widen=True)
 
 
 if __name__ == "__main__":

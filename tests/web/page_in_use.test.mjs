@@ -218,6 +218,49 @@ function contrast(a, b) {
     return (light + 0.05) / (dark + 0.05);
 }
 
+// The pixels of a PNG, read in a blank page of `browser`: {data, width, height}.
+async function decodePng(browserToUse, png) {
+    const blank = await browserToUse.newPage();
+    try {
+        return await blank.evaluate(async (png) => {
+            const image = new Image();
+            image.src = `data:image/png;base64,${png}`;
+            await image.decode();
+            const canvas = Object.assign(document.createElement("canvas"), { width: image.width, height: image.height });
+            const context = canvas.getContext("2d");
+            context.drawImage(image, 0, 0);
+            const { data, width, height } = context.getImageData(0, 0, image.width, image.height);
+            return { data: [...data], width, height };
+        }, png);
+    } finally {
+        await blank.close();
+    }
+}
+
+// How the drawn text of an element stands out from its ground, as the screen
+// shows it, within the box of the text alone: the ground is its commonest
+// colour, the ink the pixel farthest from it. A text drawn in its ground's
+// colour gives 1.
+async function drawnContrast(velmora, selector) {
+    const clip = await velmora.page.$eval(selector, (element) => {
+        const range = document.createRange();
+        range.selectNodeContents(element);
+        const { x, y, width, height } = range.getBoundingClientRect();
+        return { x, y, width, height };
+    });
+    const png = await velmora.page.screenshot({ clip, encoding: "base64" });
+    const { data } = await decodePng(browser, png);
+    const counts = new Map();
+    const colours = [];
+    for (let at = 0; at < data.length; at += 4) {
+        const colour = [data[at], data[at + 1], data[at + 2]];
+        colours.push(colour);
+        counts.set(colour.join(), (counts.get(colour.join()) ?? 0) + 1);
+    }
+    const ground = [...counts].sort((a, b) => b[1] - a[1])[0][0].split(",").map(Number);
+    return Math.max(...colours.map((colour) => contrast(colour, ground)));
+}
+
 async function expectReadable(velmora, where) {
     const found = await velmora.page.evaluate(textsAndGrounds);
     assert.ok(found.length > 0, `${where}: nothing checked`);
@@ -241,6 +284,8 @@ describe("colour schemes", () => {
             withPage(async (velmora) => {
                 const session = await velmora.page.createCDPSession();
                 await session.send("Emulation.setEmulatedMedia", { features });
+                const ground = await velmora.page.$eval("#frm1", (window) => getComputedStyle(window).backgroundColor.match(/\d+/g).slice(0, 3).map(Number));
+                assert.equal(contrast(ground, [0, 0, 0]) < contrast(ground, [255, 255, 255]), name.endsWith("dark"), `the window's face ${ground}`);
                 await velmora.typeTypical();
                 await velmora.press("Enter");
                 await expectReadable(velmora, "results");
@@ -249,6 +294,8 @@ describe("colour schemes", () => {
                     [document.activeElement, document.activeElement.closest(".items")].map((element) => getComputedStyle(element).backgroundColor),
                 );
                 assert.notEqual(entry, menu, "the highlighted entry stands out from its menu");
+                const drawn = await drawnContrast(velmora, ".items .menuitem:focus");
+                assert.ok(drawn >= 4.5, `the highlighted entry is drawn at ${drawn.toFixed(2)}:1`);
                 await expectReadable(velmora, "an open menu");
                 await velmora.press("Escape");
                 await velmora.press("Escape");
@@ -379,55 +426,41 @@ describe("a computer with only DejaVu", () => {
     // in at least one pixel row, counted in its own cell.
     test('every "m" of a unit shows its three stems', () =>
         withPage(async (velmora) => {
-            const png = await (await velmora.page.$("#lbl2_13")).screenshot({ encoding: "base64" });
+            const { data, width, height } = await decodePng(dejaVu, await (await velmora.page.$("#lbl2_13")).screenshot({ encoding: "base64" }));
             const cell = await velmora.page.$eval("#lbl2_13", (label) => {
                 const context = document.createElement("canvas").getContext("2d");
                 context.font = getComputedStyle(label).font;
                 return context.measureText("m").width;
             });
-            const blank = await dejaVu.newPage();
-            const legible = await blank.evaluate(
-                async (png, cell) => {
-                    const image = new Image();
-                    image.src = `data:image/png;base64,${png}`;
-                    await image.decode();
-                    const canvas = Object.assign(document.createElement("canvas"), { width: image.width, height: image.height });
-                    const context = canvas.getContext("2d");
-                    context.drawImage(image, 0, 0);
-                    const { data, width, height } = context.getImageData(0, 0, image.width, image.height);
-                    const grey = (x, y) => {
-                        const at = (y * width + x) * 4;
-                        return 0.299 * data[at] + 0.587 * data[at + 1] + 0.114 * data[at + 2];
-                    };
-                    let darkest = 255;
-                    let firstInk = width;
-                    for (let y = 0; y < height; ++y) {
-                        for (let x = 0; x < width; ++x) {
-                            darkest = Math.min(darkest, grey(x, y));
-                            if (grey(x, y) < 128) firstInk = Math.min(firstInk, x);
-                        }
-                    }
-                    const threshold = (darkest + grey(width - 1, 0)) / 2;
-                    const runs = (y, from, to) => {
-                        let count = 0;
-                        let inInk = false;
-                        for (let x = from; x < to; ++x) {
-                            const ink = grey(x, y) < threshold;
-                            if (ink && !inInk) ++count;
-                            inInk = ink;
-                        }
-                        return count;
-                    };
-                    const start = (letter) => firstInk + Math.round(letter * cell);
-                    for (let y = 0; y < height; ++y) {
-                        if (runs(y, start(0), start(1)) === 3 && runs(y, start(1), start(2)) === 3) return true;
-                    }
-                    return false;
-                },
-                png,
-                cell,
-            );
-            await blank.close();
+            const grey = (x, y) => {
+                const at = (y * width + x) * 4;
+                return 0.299 * data[at] + 0.587 * data[at + 1] + 0.114 * data[at + 2];
+            };
+            let darkest = 255;
+            let firstInk = width;
+            for (let y = 0; y < height; ++y) {
+                for (let x = 0; x < width; ++x) {
+                    darkest = Math.min(darkest, grey(x, y));
+                    if (grey(x, y) < 128) firstInk = Math.min(firstInk, x);
+                }
+            }
+            assert.ok(darkest < 128, "no ink in the label");
+            const threshold = (darkest + grey(width - 1, 0)) / 2;
+            const runs = (y, from, to) => {
+                let count = 0;
+                let inInk = false;
+                for (let x = from; x < to; ++x) {
+                    const ink = grey(x, y) < threshold;
+                    if (ink && !inInk) ++count;
+                    inInk = ink;
+                }
+                return count;
+            };
+            const start = (letter) => firstInk + Math.round(letter * cell);
+            let legible = false;
+            for (let y = 0; y < height && !legible; ++y) {
+                legible = runs(y, start(0), start(1)) === 3 && runs(y, start(1), start(2)) === 3;
+            }
             assert.ok(legible, `"mm" at a cell of ${cell} px`);
         }, { browserToUse: () => dejaVu }));
 });
