@@ -23,8 +23,7 @@ Checked<Quantity> NamedQuantity(std::string_view name) {
     if (const std::optional<Quantity> q = QuantityNamed(name)) {
         return *q;
     }
-    return UsageError{"unknown quantity \"" + std::string(name) +
-                      "\" (P, sigma, p, t, Dm, h, N, delta, E)"};
+    return UsageError{"unknown quantity \"" + std::string(name) + "\" (" + AsciiNames() + ")"};
 }
 
 std::string Name(Quantity q) {

@@ -1,6 +1,5 @@
 #include "cli/names.h"
 
-#include <array>
 #include <cstddef>
 #include <span>
 
@@ -8,12 +7,6 @@
 #include "window/input_filter.h"
 
 namespace velmora::cli {
-namespace {
-
-constexpr std::array<std::string_view, kQuantityCount> kAsciiNames{"P", "sigma", "p",     "t", "Dm",
-                                                                   "h", "N",     "delta", "E"};
-
-}  // namespace
 
 std::optional<Quantity> QuantityNamed(std::string_view name) {
     for (const QuantityInfo& info : kQuantities) {
@@ -25,7 +18,20 @@ std::optional<Quantity> QuantityNamed(std::string_view name) {
 }
 
 std::string_view AsciiName(Quantity q) {
-    return kAsciiNames[static_cast<std::size_t>(IndexOf(q))];
+    return Info(q).ascii;
+}
+
+std::string AsciiNames(bool unitColumns) {
+    std::string names;
+    for (const QuantityInfo& info : kQuantities) {
+        if (unitColumns && info.units == UnitFamily::None) {
+            continue;
+        }
+        names += names.empty() ? "" : ", ";
+        names += info.ascii;
+        names += unitColumns ? "_unit" : "";
+    }
+    return names;
 }
 
 std::string UnitWords(Quantity q) {

@@ -20,6 +20,10 @@ std::optional<Quantity> QuantityNamed(std::string_view name);
 // type it ("sigma", "delta").
 std::string_view AsciiName(Quantity q);
 
+// Every quantity's ASCII name in digit order, "P, sigma, p, ..., E"; or the
+// unit columns of those with units, "P_unit, sigma_unit, E_unit".
+std::string AsciiNames(bool unitColumns = false);
+
 // The words of the units of q, as "N, kgf"; empty for a quantity without units.
 std::string UnitWords(Quantity q);
 

@@ -15,7 +15,7 @@
 #include "cli/arguments.h"
 #include "cli/output_buffer.h"
 #include "core/quantity.h"
-#include "core/result_panel.h"
+#include "window/result_panel.h"
 
 namespace velmora::cli {
 

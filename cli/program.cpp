@@ -38,17 +38,6 @@ Writes what the result panel shows, with the window's texts and digits.
 Quantities (NAME):
 )";
 
-// What each quantity is, in English, in digit order.
-constexpr std::array<std::string_view, kQuantityCount> kEnglishNames{"load",
-                                                                     "stress",
-                                                                     "pitch",
-                                                                     "wall thickness",
-                                                                     "mean diameter",
-                                                                     "convolution height",
-                                                                     "number of convolutions",
-                                                                     "deflection",
-                                                                     "Young's modulus"};
-
 constexpr std::string_view kOptions = R"(
 VALUE is what the window's input box takes, digits with at most one ".";
 for P, sigma and E a unit may follow: P=100kgf, sigma=3.4Pa, E=200000N/mm^2.
@@ -97,7 +86,7 @@ std::string HelpText() {
         const auto columns = static_cast<std::size_t>(std::ranges::count_if(
             names, [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
         text += "  " + names + std::string(columns < 12 ? 12 - columns : 1, ' ');
-        text += kEnglishNames[static_cast<std::size_t>(IndexOf(info.quantity))];
+        text += info.english;
         text += " (" + std::string(info.name) + ")";
         if (HasUnits(info.quantity)) {
             text += ": " + UnitWords(info.quantity) + "; by default " +
@@ -384,8 +373,8 @@ Checked<BatchColumns> ReadHeader(const CsvRecord& header, const QuantitySet& con
         const std::optional<Quantity> q = QuantityNamed(name);
         if (!q) {
             return UsageError{"the batch header names \"" + std::string(header.fields[i]) +
-                              "\", which is not a quantity (P, sigma, p, t, Dm, h, N, delta, "
-                              "E) nor the unit column of one (P_unit, sigma_unit, E_unit)"};
+                              "\", which is not a quantity (" + AsciiNames() +
+                              ") nor the unit column of one (" + AsciiNames(true) + ")"};
         }
         const std::string ascii(AsciiName(*q));
         auto& slot =

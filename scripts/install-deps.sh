@@ -11,21 +11,20 @@ packages=(
     locales
     xvfb xdotool x11-utils imagemagick libx11-dev libxcb1-dev
     clang libclang-rt-14-dev valgrind
-<<<<<<< HEAD
     # The exact reference the powers are tested against (tests only).
     libmpfr-dev
-=======
     # The format check of the C++ files: Debian 12's clang-format is version 14.
     clang-format
->>>>>>> main
     desktop-file-utils appstream dpkg-dev file
     # The Debian package's checks: manual pages, lintian, hardening-check.
     groff-base lintian devscripts
     # The Python module, its tests and its examples, for Debian's own Python.
     python3-dev pybind11-dev python3-pytest python3-numpy python3-pandas python3-matplotlib
     python3-dask
-    # The page: Emscripten, and the browser its tests run in.
-    emscripten chromium
+    # The page: Emscripten, the font it embeds a subset of and the tools that
+    # cut it, and the browser its tests run in (with DejaVu for the test of a
+    # computer without Japanese fonts).
+    emscripten python3-fonttools python3-brotli chromium fonts-dejavu-core
     # The trial of drags and a screen reader on the real window (tools/trial).
     dbus-daemon at-spi2-core python3-pyatspi
 )
@@ -39,7 +38,7 @@ if [[ "${1:-}" == "--runtime-only" ]]; then
 fi
 # The page alone: Emscripten and the Node that runs it.
 if [[ "${1:-}" == "--web" ]]; then
-    packages=(cmake ninja-build emscripten)
+    packages=(cmake ninja-build emscripten fonts-vlgothic python3-fonttools python3-brotli)
     commands=(node:nodejs)
 fi
 
