@@ -64,7 +64,7 @@ def main():
     within = results[(results["P@P"] <= LOAD_LIMIT_N) & (results["sigma@sigma"] <= STRESS_LIMIT)]
     thickest = within.loc[within.groupby("N")["t"].idxmax()]
     print(f"{len(results)} cases; the thickest wall within both limits, by N:")
-    print(thickest[["N", "t", "P@P", "sigma@sigma"]].to_string(index=False))
+    print(thickest[["N", "t", "P@P", "sigma@sigma"]].to_string(index=False, float_format="{:.7g}".format))
     print(f"wrote {out}")
 
 

@@ -74,7 +74,8 @@ void CaseRunner::AnswerAll() {
     }
 }
 
-CaseRunner::CaseRunner(const CaseShape& shape) : given_(shape.given) {
+CaseRunner::CaseRunner(const CaseShape& shape, bool withPanel)
+    : given_(shape.given), withPanel_(withPanel) {
     model_.StartUp();
     AnswerAll();
     for (const QuantityInfo& info : kQuantities) {
@@ -138,7 +139,7 @@ bool CaseRunner::Run(const CaseInput& input) {
         return false;
     }
     if (!ending_) {
-        ReadAnswer(model_, answer_);
+        ReadAnswer(model_, withPanel_, answer_);
         return true;
     }
     const window::Notice& notice = *ending_;

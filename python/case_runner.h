@@ -53,7 +53,8 @@ struct CaseFailure {
 
 class CaseRunner {
   public:
-    explicit CaseRunner(const CaseShape& shape);
+    // `withPanel`: each answer carries the panel's texts too, not only its values.
+    CaseRunner(const CaseShape& shape, bool withPanel);
     CaseRunner(const CaseRunner&) = delete;
     CaseRunner& operator=(const CaseRunner&) = delete;
 
@@ -79,6 +80,7 @@ class CaseRunner {
     std::optional<window::Notice> ending_;  // the notice that ended the last command
     std::optional<Quantity> missing_;       // the box the last command found empty
     QuantitySet given_;
+    bool withPanel_ = true;
     std::array<std::optional<int>, kQuantityCount> defaultInputItems_{};
     CaseAnswer answer_;
     CaseFailure failure_;

@@ -213,15 +213,16 @@ void Record(const CaseAnswer& answer, std::size_t row, std::size_t rows, Results
             }
         }
         if (column == nullptr) {
-            column = &results.found.emplace_back(
-                FoundColumn{std::move(name), value.unit, std::vector<double>(rows, Missing())});
+            column = &results.found.emplace_back(FoundColumn{
+                std::move(name), std::string(value.unit), std::vector<double>(rows, Missing())});
         }
         column->values[row] = value.value;
     }
     for (std::size_t i = 0; i < answer.terms.size(); ++i) {
-        const TermValue& term = answer.terms[i];
+        const FoundValue& term = answer.terms[i];
         if (i == results.terms.size()) {
-            results.terms.push_back({term.term, term.unit, std::string(SourceName(term.source)),
+            results.terms.push_back({std::string(term.term), std::string(term.unit),
+                                     std::string(SourceName(term.source)),
                                      std::vector<double>(rows, Missing())});
         }
         results.terms[i].values[row] = term.value;
@@ -323,7 +324,7 @@ py::object SolveMany(const py::object& cases, const py::object& find, const py::
     Results results;
     results.codes.resize(rows);
     results.errors.resize(rows);
-    auto runner = std::make_unique<CaseRunner>(request.shape);
+    auto runner = std::make_unique<CaseRunner>(request.shape, false);
     WarnDefaultUnits(withoutUnit, *runner);
     {
         const py::gil_scoped_release released;

@@ -22,6 +22,16 @@ namespace py = pybind11;
 namespace velmora::python {
 namespace {
 
+// "t@P=0.3 mm", "t^3δ@P=0.135"
+std::string ValueRepr(const FoundValue& value) {
+    std::string text(value.term.empty() ? ScriptName(value.quantity) : value.term);
+    text.append("@").append(SourceName(value.source)).append("=").append(Shown(value));
+    if (!value.unit.empty()) {
+        text.append(" ").append(value.unit);
+    }
+    return text;
+}
+
 // One case's answer with what the case typed.
 struct AnswerObject {
     CaseAnswer answer;
@@ -44,15 +54,17 @@ struct AnswerObject {
     std::string Repr() const {
         std::string text = "<velmora.Answer code=" + answer.code;
         for (const FoundValue& value : answer.found) {
-            text += " " + std::string(ScriptName(value.quantity)) + "@" +
-                    std::string(SourceName(value.source)) + "=" + value.shown +
-                    (value.unit.empty() ? "" : " " + value.unit);
+            text += " " + ValueRepr(value);
         }
-        for (const TermValue& term : answer.terms) {
-            text += " " + term.term + "@" + std::string(SourceName(term.source)) + "=" + term.shown;
+        for (const FoundValue& term : answer.terms) {
+            text += " " + ValueRepr(term);
         }
         return text + ">";
     }
+};
+
+struct TermObject {
+    FoundValue value;
 };
 
 std::size_t Slot(Quantity q) {
@@ -89,7 +101,7 @@ AnswerObject Solve(const py::kwargs& arguments) {
     const std::vector<std::pair<Quantity, std::string>> unitWords = ReadUnits(units);
     const Request request = CheckedRequest(givenSet, ReadFind(find), unitWords);
 
-    CaseRunner runner(request.shape);
+    CaseRunner runner(request.shape, true);
     CaseInput input;
     QuantitySet withoutUnit;
     for (const QuantityInfo& info : kQuantities) {
@@ -156,32 +168,28 @@ PYBIND11_MODULE(velmora, module) {
 
     py::class_<FoundValue>(module, "Value",
                            "A value found: a float in its unit, with the window's digits.")
-        .def_property_readonly(
-            "quantity", [](const FoundValue& v) { return std::string(ScriptName(v.quantity)); })
-        .def_property_readonly(
-            "source", [](const FoundValue& v) { return std::string(SourceName(v.source)); })
+        .def_property_readonly("quantity",
+                               [](const FoundValue& v) { return ScriptName(v.quantity); })
+        .def_property_readonly("source", [](const FoundValue& v) { return SourceName(v.source); })
         .def_readonly("value", &FoundValue::value)
-        .def_readonly("shown", &FoundValue::shown)
+        .def_property_readonly("shown", &Shown)
         .def_readonly("unit", &FoundValue::unit)
         .def("__float__", [](const FoundValue& v) { return v.value; })
-        .def("__repr__", [](const FoundValue& v) {
-            return "<velmora.Value " + std::string(ScriptName(v.quantity)) + "@" +
-                   std::string(SourceName(v.source)) + "=" + v.shown +
-                   (v.unit.empty() ? "" : " " + v.unit) + ">";
-        });
+        .def("__repr__",
+             [](const FoundValue& v) { return "<velmora.Value " + ValueRepr(v) + ">"; });
 
-    py::class_<TermValue>(module, "Term",
-                          "A grouped term, or one side of a relation, and its value.")
-        .def_readonly("term", &TermValue::term)
+    // The same values, for a term: a class of its own, so that a term is never
+    // taken for a quantity.
+    py::class_<TermObject>(module, "Term",
+                           "A grouped term, or one side of a relation, and its value.")
+        .def_property_readonly("term", [](const TermObject& t) { return t.value.term; })
         .def_property_readonly("source",
-                               [](const TermValue& v) { return std::string(SourceName(v.source)); })
-        .def_readonly("value", &TermValue::value)
-        .def_readonly("shown", &TermValue::shown)
-        .def_readonly("unit", &TermValue::unit)
-        .def("__repr__", [](const TermValue& v) {
-            return "<velmora.Term " + v.term + "@" + std::string(SourceName(v.source)) + "=" +
-                   v.shown + ">";
-        });
+                               [](const TermObject& t) { return SourceName(t.value.source); })
+        .def_property_readonly("value", [](const TermObject& t) { return t.value.value; })
+        .def_property_readonly("shown", [](const TermObject& t) { return Shown(t.value); })
+        .def_property_readonly("unit", [](const TermObject& t) { return t.value.unit; })
+        .def("__repr__",
+             [](const TermObject& t) { return "<velmora.Term " + ValueRepr(t.value) + ">"; });
 
     py::class_<PanelRow>(module, "Row", "A row of the result panel as it reads.")
         .def_readonly("label", &PanelRow::label)
@@ -191,7 +199,14 @@ PYBIND11_MODULE(velmora, module) {
     py::class_<AnswerObject>(module, "Answer", AnswerDoc().c_str())
         .def_property_readonly("code", [](const AnswerObject& a) { return a.answer.code; })
         .def_property_readonly("found", &AnswerObject::Found)
-        .def_property_readonly("terms", [](const AnswerObject& a) { return a.answer.terms; })
+        .def_property_readonly("terms",
+                               [](const AnswerObject& a) {
+                                   std::vector<TermObject> terms;
+                                   for (const FoundValue& term : a.answer.terms) {
+                                       terms.push_back({term});
+                                   }
+                                   return terms;
+                               })
         .def_property_readonly("caption", [](const AnswerObject& a) { return a.answer.caption; })
         .def_property_readonly("rows", [](const AnswerObject& a) { return a.answer.rows; })
         .def_property_readonly("notes", [](const AnswerObject& a) { return a.answer.notes; })

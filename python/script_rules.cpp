@@ -13,18 +13,6 @@
 namespace velmora::python {
 namespace {
 
-constexpr std::array<std::string_view, kQuantityCount> kScriptNames{
-    "P", "sigma", "p", "t", "Dm", "h", "N", "delta", "E"};
-constexpr std::array<std::string_view, kQuantityCount> kEnglishNames{"load",
-                                                                     "stress",
-                                                                     "pitch",
-                                                                     "wall thickness",
-                                                                     "mean diameter",
-                                                                     "convolution height",
-                                                                     "number of convolutions",
-                                                                     "deflection",
-                                                                     "Young's modulus"};
-
 std::string Quoted(std::string_view words) {
     std::string quoted;
     quoted.reserve(words.size() + 2);
@@ -47,11 +35,11 @@ std::optional<Quantity> QuantityNamed(std::string_view name) {
 }
 
 std::string_view ScriptName(Quantity q) {
-    return kScriptNames[static_cast<std::size_t>(IndexOf(q))];
+    return Info(q).ascii;
 }
 
 std::string_view EnglishName(Quantity q) {
-    return kEnglishNames[static_cast<std::size_t>(IndexOf(q))];
+    return Info(q).english;
 }
 
 std::string UnitWords(Quantity q) {

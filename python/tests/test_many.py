@@ -58,8 +58,9 @@ def test_a_frame_round_trip_gives_the_same_values():
 def test_grouped_terms_are_columns_of_their_own():
     cases = frame(P=[456.4355], sigma=[342.3266], t=None, delta=None).drop(columns=["t", "delta"])
     out = velmora.solve_many(cases, units=UNITS)
-    assert (out.term1[0], out.term1_source[0], out.term1_value[0]) == ("t^3δ", "P", 0.135)
-    assert (out.term2[0], out.term2_source[0], out.term2_value[0]) == ("tδ", "sigma", 1.5)
+    # Shown in single precision: the value is that single, widened exactly.
+    assert (out.term1[0], out.term1_source[0], out.term1_value[0]) == ("t^3δ", "P", np.float32(0.135))
+    assert (out.term2[0], out.term2_source[0], out.term2_value[0]) == ("tδ", "sigma", np.float32(1.5))
 
 
 def test_numpy_arrays_and_units_per_row():
@@ -89,6 +90,6 @@ def test_without_pandas_a_dict_of_arrays():
               "out = velmora.solve_many({'p': np.array([10.0]), 't': [0.3], 'Dm': [50], 'h': [6],"
               " 'N': [10], 'delta': [5], 'E': [200000]}, units={'E': 'N/mm^2'})\n"
               "assert isinstance(out, dict) and out['P@P'].dtype == np.float64, out\n"
-              "print(out['P@P'][0], out['error'][0] == '')\n")
+              "print(f\"{out['P@P'][0]:.7g}\", out['error'][0] == '')\n")
     done = subprocess.run([sys.executable, "-c", script], capture_output=True, text=True)
     assert done.stdout.split() == ["456.4355", "True"], done.stderr

@@ -43,7 +43,9 @@ def test_a_quantity_found_twice_is_named_by_its_relation():
     answer = velmora.solve(**FAMILIES["direct, t from each relation"])
     t = answer.found["t"]
     assert (t["P"].shown, t["sigma"].shown) == ("0.3", "0.300000001366477")
-    assert t["sigma"].value == float("0.300000001366477") and t["P"].unit == "mm"
+    # The double in full; the panel shows 15 digits of it.
+    assert f"{t['sigma'].value:.15g}" == "0.300000001366477" and t["sigma"].value != 0.300000001366477
+    assert t["P"].unit == "mm"
 
 
 def test_floats_are_typed_as_their_shortest_text():
