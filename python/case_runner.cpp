@@ -116,7 +116,9 @@ bool CaseRunner::Run(const CaseInput& input) {
             Refuse(FailureClass::NotGiven, q, NotGivenMessage(q, text));
             return false;
         }
-        if (!model_.SetInputText(q, text)) {
+        // A box that already holds the text is left as it is: typing it again
+        // changes nothing, and a column of one value is typed once.
+        if (model_.State().Input(q).text != text && !model_.SetInputText(q, text)) {
             Refuse(FailureClass::NotTypable, q, NotTypableMessage(q, text));
             return false;
         }

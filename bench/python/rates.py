@@ -12,8 +12,8 @@ as a DataFrame and returns one; numpy evaluates the relations' formulas on the
 columns and applies none of the window's rules (no reading of texts, no units,
 no digits, no checks). With --instructions each method runs under callgrind
 twice, on ROWS and on 2*ROWS rows, and the difference per row is printed: it
-leaves out start-up and imports and varies far less than a rate on a shared
-machine.
+leaves out start-up and imports (and, for the Python methods, the making of
+the rows) and varies far less than a rate on a shared machine.
 """
 
 import argparse
@@ -108,7 +108,7 @@ def instructions(arguments):
 
     for name in batches(1):
         per_row = {}
-        for method in ("velmora-calc", "solve_many", "numpy"):
+        for method in ("velmora-calc", "making the rows", "solve_many", "numpy"):
             counts = []
             for rows in (arguments.rows, 2 * arguments.rows):
                 if method == "velmora-calc":
@@ -119,12 +119,18 @@ def instructions(arguments):
                     counts.append(counted([sys.executable, str(here), "--one", method, "--batch", name,
                                            "--rows", str(rows)]))
             per_row[method] = (counts[1] - counts[0]) / arguments.rows
+        # The Python methods make their rows in the same process: that is not theirs.
+        making = per_row.pop("making the rows")
+        for method in ("solve_many", "numpy"):
+            per_row[method] -= making
         print(f"{name}: " + ", ".join(f"{m} {n:,.0f}" for m, n in per_row.items()) +
               f" instructions per row ({arguments.rows} rows)")
 
 
 def one(arguments):
     frame = batches(arguments.rows)[arguments.batch]
+    if arguments.one == "making the rows":
+        return
     if arguments.one == "solve_many":
         import velmora
 
