@@ -123,9 +123,9 @@ bool CaseRunner::Run(const CaseInput& input) {
             return false;
         }
         if (HasUnits(q)) {
-            if (const std::optional<int> item = input.unitItems[Slot(q)]
-                                                    ? input.unitItems[Slot(q)]
-                                                    : defaultInputItems_[Slot(q)]) {
+            const std::optional<int> item =
+                input.unitItems[Slot(q)] ? input.unitItems[Slot(q)] : defaultInputItems_[Slot(q)];
+            if (item && model_.State().InputUnits(q).Chosen() != item) {
                 model_.ChooseInputUnit(q, *item);
             }
         }

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -236,28 +237,45 @@ py::array FloatArray(std::vector<double>&& values) {
     return py::array_t<double>(static_cast<py::ssize_t>(owned->size()), owned->data(), free);
 }
 
-// A column of texts, each distinct text one Python object.
-py::list TextColumn(const std::vector<std::string>& texts) {
-    py::list column(texts.size());
+// A numpy column of texts, its cells written here rather than through a
+// Python call each (numpy's own fill of an object array costs a conversion a
+// cell). Each distinct text is one Python object; most rows share `common`.
+py::array TextColumn(std::size_t rows, const std::string& common,
+                     const std::function<const std::string*(std::size_t)>& other) {
+    py::array column = py::module_::import("numpy").attr("empty")(rows, "object");
+    auto* const cells = static_cast<PyObject**>(column.mutable_data());
+    const py::str commonText(common);
     std::map<std::string, py::str> shared;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        auto found = shared.find(texts[i]);
-        if (found == shared.end()) {
-            found = shared.emplace(texts[i], py::str(texts[i])).first;
+    for (std::size_t row = 0; row < rows; ++row) {
+        const std::string* text = other(row);
+        py::handle cell = commonText;
+        if (text != nullptr) {
+            auto found = shared.find(*text);
+            if (found == shared.end()) {
+                found = shared.emplace(*text, py::str(*text)).first;
+            }
+            cell = found->second;
         }
-        column[i] = found->second;
+        PyObject* const replaced = cells[row];  // None, as numpy made it
+        cells[row] = cell.inc_ref().ptr();
+        Py_XDECREF(replaced);
     }
     return column;
 }
 
-py::list ConstantColumn(const std::string& text, const std::vector<std::string>& errors) {
-    const py::str value(text);
-    const py::str none("");
-    py::list column(errors.size());
-    for (std::size_t i = 0; i < errors.size(); ++i) {
-        column[i] = errors[i].empty() ? value : none;
-    }
-    return column;
+// The texts of each row: the first row's text is the common one.
+py::array TextColumn(const std::vector<std::string>& texts) {
+    const std::string common = texts.empty() ? std::string() : texts.front();
+    return TextColumn(texts.size(), common, [&](std::size_t row) {
+        return texts[row] == common ? nullptr : &texts[row];
+    });
+}
+
+// One text on every row with a value, nothing on the others.
+py::array ConstantColumn(const std::string& text, const std::vector<std::string>& errors) {
+    static const std::string kNone;
+    return TextColumn(errors.size(), text,
+                      [&](std::size_t row) { return errors[row].empty() ? nullptr : &kNone; });
 }
 
 }  // namespace
@@ -411,16 +429,14 @@ py::object SolveMany(const py::object& cases, const py::object& find, const py::
             out[name] = column;
         }
         for (const auto& [name, column] : added) {
-            out[name] = numpy.attr("asarray")(column, PyList_Check(column.ptr())
-                                                          ? py::object(py::str("object"))
-                                                          : py::object(py::none()));
+            out[name] = column;
         }
         return out;
     }
+    // A copy: the frame returned never shares its columns with the one given.
     py::object frame = table.frame ? table.frame.attr("copy")() : pandas.attr("DataFrame")(cases);
-    py::object newColumns = pandas.attr("DataFrame")(added, py::arg("index") = frame.attr("index"));
     for (const auto& [name, column] : added) {
-        frame.attr("__setitem__")(name, newColumns[name]);
+        frame.attr("__setitem__")(name, column);
     }
     return frame;
 }
