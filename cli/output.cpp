@@ -7,6 +7,7 @@
 
 #include "cli/csv.h"
 #include "cli/names.h"
+#include "window/json_text.h"
 
 namespace velmora::cli {
 namespace {
@@ -73,28 +74,7 @@ class TextWriter : public Writer {
 };
 
 void AppendJsonString(OutputBuffer& out, std::string_view text) {
-    static constexpr std::string_view kHex = "0123456789abcdef";
-    // At most six bytes for each byte of the text, and the two quotes.
-    char* at = out.Room(6 * text.size() + 2);
-    *at++ = '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            *at++ = '\\';
-            *at++ = c;
-        } else if (c == '\n') {
-            *at++ = '\\';
-            *at++ = 'n';
-        } else if (byte < 0x20) {
-            for (const char part : {'\\', 'u', '0', '0', kHex[byte >> 4U], kHex[byte & 0xFU]}) {
-                *at++ = part;
-            }
-        } else {
-            *at++ = c;
-        }
-    }
-    *at++ = '"';
-    out.Commit(at);
+    out.Commit(window::WriteJsonString(out.Room(window::JsonStringRoom(text.size())), text));
 }
 
 // The unit column of P, σ and E: "P_unit".
