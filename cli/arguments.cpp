@@ -145,8 +145,8 @@ std::optional<UsageError> Parser::Option(std::string_view option, std::string_vi
     }
     if (option == "--delimiter") {
         // A quote or a line break cannot part cells; a dot or digit would part numbers.
-        if (argument.size() != 1 || std::string_view("\"\r\n.0123456789").find(argument[0]) !=
-                                        std::string_view::npos) {
+        if (argument.size() != 1 ||
+            std::string_view("\"\r\n.0123456789").find(argument[0]) != std::string_view::npos) {
             return UsageError{"--delimiter wants one character such as ';' or a tab, not " +
                               QuotedText(argument)};
         }
@@ -157,7 +157,8 @@ std::optional<UsageError> Parser::Option(std::string_view option, std::string_vi
         if (argument != "en" && argument != "ja") {
             return UsageError{"--lang wants en or ja, not " + QuotedText(argument)};
         }
-        request.language = argument == "en" ? window::Language::English : window::Language::Japanese;
+        request.language =
+            argument == "en" ? window::Language::English : window::Language::Japanese;
         return std::nullopt;
     }
     // --batch

@@ -209,8 +209,7 @@ bool CsvReader::SplitPlain(CsvRecord& record, std::size_t& recordEnd) {
 // bytes, its length and the lines it spans: memory stays the same however
 // long the record is.
 bool CsvReader::SkipLong(CsvRecord& record) {
-    longStart_.assign(buffer_.data() + begin_,
-                      std::min(kLongStartBytes, end_ - begin_));
+    longStart_.assign(buffer_.data() + begin_, std::min(kLongStartBytes, end_ - begin_));
     record.fields.assign(1, longStart_);
     record.line = line_;
     record.fault = RecordFault::TooLong;

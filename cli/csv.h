@@ -7,8 +7,8 @@
 // some spreadsheets write, is skipped.
 
 #include <cstddef>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>

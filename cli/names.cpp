@@ -73,8 +73,8 @@ UsageError NotANumber(Quantity q, std::string_view text) {
 }
 
 UsageError TooLong(Quantity q, std::size_t size) {
-    return UsageError{"the value of " + std::string(AsciiName(q)) + " has " +
-                      std::to_string(size) + " characters, more than an input box holds (" +
+    return UsageError{"the value of " + std::string(AsciiName(q)) + " has " + std::to_string(size) +
+                      " characters, more than an input box holds (" +
                       std::to_string(window::kInputTextLimit) + ")"};
 }
 
@@ -99,7 +99,8 @@ std::size_t ExponentLength(std::string_view text) {
 // zeros and the zeros that end a fraction go; nothing when the mantissa is
 // not digits with at most one point, or the text would not fit an input box.
 std::optional<std::string> PlainDecimal(Quantity q, std::string_view mantissa,
-                                        std::string_view exponent, std::optional<UsageError>& error) {
+                                        std::string_view exponent,
+                                        std::optional<UsageError>& error) {
     const std::size_t point = mantissa.find('.');
     std::string digits(mantissa.substr(0, point));
     if (point != std::string_view::npos) {
@@ -121,8 +122,9 @@ std::optional<std::string> PlainDecimal(Quantity q, std::string_view mantissa,
     // Where the point stands among the digits once moved.
     const long long integerDigits =
         static_cast<long long>(point == std::string_view::npos ? mantissa.size() : point) + shift;
-    const long long size = std::max<long long>(integerDigits, static_cast<long long>(digits.size())) +
-                           std::max<long long>(-integerDigits, 0) + 2;
+    const long long size =
+        std::max<long long>(integerDigits, static_cast<long long>(digits.size())) +
+        std::max<long long>(-integerDigits, 0) + 2;
     if (size > static_cast<long long>(window::kInputTextLimit) + 2) {
         error = TooLong(q, static_cast<std::size_t>(size - 2));
         return std::nullopt;
@@ -146,7 +148,8 @@ std::optional<std::string> PlainDecimal(Quantity q, std::string_view mantissa,
     if (firstSignificant == std::string::npos) {
         return "0";
     }
-    const std::size_t keep = text[firstSignificant] == '.' ? firstSignificant - 1 : firstSignificant;
+    const std::size_t keep =
+        text[firstSignificant] == '.' ? firstSignificant - 1 : firstSignificant;
     return text.substr(keep == std::string::npos ? 0 : keep);
 }
 

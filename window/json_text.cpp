@@ -22,12 +22,12 @@ int CharacterLength(std::string_view text) {
         length = 2;
     } else if (lead >= 0xE0U && lead <= 0xEFU) {
         length = 3;
-        low = lead == 0xE0U ? 0xA0U : 0x80U;    // no overlong forms
-        high = lead == 0xEDU ? 0x9FU : 0xBFU;   // no surrogates
+        low = lead == 0xE0U ? 0xA0U : 0x80U;   // no overlong forms
+        high = lead == 0xEDU ? 0x9FU : 0xBFU;  // no surrogates
     } else if (lead >= 0xF0U && lead <= 0xF4U) {
         length = 4;
         low = lead == 0xF0U ? 0x90U : 0x80U;
-        high = lead == 0xF4U ? 0x8FU : 0xBFU;   // nothing beyond U+10FFFF
+        high = lead == 0xF4U ? 0x8FU : 0xBFU;  // nothing beyond U+10FFFF
     } else {
         return -1;
     }
@@ -70,8 +70,8 @@ char* WriteJsonString(char* at, std::string_view text) {
             text.remove_prefix(1);
         } else {
             const int length = CharacterLength(text);
-            const std::string_view written = length > 0 ? text.substr(0, static_cast<std::size_t>(length))
-                                                        : kReplacement;
+            const std::string_view written =
+                length > 0 ? text.substr(0, static_cast<std::size_t>(length)) : kReplacement;
             for (const char part : written) {
                 *at++ = part;
             }

@@ -28,7 +28,7 @@ struct Words {
     std::string_view typeLoadOrStress;
     std::string_view fewerBoxes;
     std::array<std::string_view, 4> unknownCodeLines;  // the code follows the last
-    std::string_view valueOf;       // between the quantity's name and the quoted text
+    std::string_view valueOf;  // between the quantity's name and the quoted text
     std::string_view notANumber;
     std::string_view outOfRange;
     std::string_view typeAgain;
