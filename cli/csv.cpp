@@ -41,10 +41,10 @@ std::size_t CsvReader::ReadSome(char* into, std::size_t size) {
         beforeWait_();
     }
     if (descriptor_ < 0) {
+        // What came before the error is kept: the records it holds are whole.
         const std::size_t read = std::fread(into, 1, size, input_);
         if (std::ferror(input_) != 0) {
             error_ = errno != 0 ? errno : EIO;
-            return 0;
         }
         return read;
     }

@@ -740,10 +740,23 @@ std::string_view CellOf(const CsvRecord& record, std::optional<std::size_t> colu
                                                     : std::string_view();
 }
 
+// A file whose cells are parted by another character than the comma comes
+// from a spreadsheet that writes the comma as its decimal sign: there "0,3"
+// is 0.3. A cell with a point as well is left alone (1.000,5 is no number the
+// window takes).
+std::string DecimalPoint(std::string_view cell, char delimiter) {
+    std::string text(cell);
+    if (delimiter != ',' && std::ranges::count(text, ',') == 1 &&
+        text.find('.') == std::string::npos) {
+        std::ranges::replace(text, ',', '.');
+    }
+    return text;
+}
+
 // Types one batch line into `values`; a usage error when it cannot be typed.
 // Every cell is echoed as read, whichever of them is wrong.
 std::optional<UsageError> TypeLine(const CsvRecord& record, const BatchColumns& columns,
-                                   CaseValues& values) {
+                                   char delimiter, CaseValues& values) {
     for (const QuantityInfo& info : kQuantities) {
         const auto slot = static_cast<std::size_t>(IndexOf(info.quantity));
         if (columns.value[slot]) {
@@ -768,10 +781,11 @@ std::optional<UsageError> TypeLine(const CsvRecord& record, const BatchColumns& 
         if (!columns.value[slot]) {
             continue;
         }
-        Checked<GivenValue> given = SplitValue(q, values.written[slot]);
+        Checked<GivenValue> given = SplitValue(q, DecimalPoint(values.written[slot], delimiter));
         if (!given.ok()) {
             return given.failure();
         }
+        given.value().written = values.written[slot].substr(0, given.value().written.size());
         const std::string_view unitCell = values.unitWritten[slot];
         if (!unitCell.empty()) {
             const Checked<int> item = UnitItemNamed(q, unitCell);
@@ -796,9 +810,21 @@ std::optional<UsageError> TypeLine(const CsvRecord& record, const BatchColumns& 
     return std::nullopt;
 }
 
-bool AllEmpty(const CsvRecord& record) {
-    return record.fault == RecordFault::None &&
-           std::ranges::all_of(record.fields,
+// A line that gives nothing: every cell empty, or, where the batch gives
+// quantities, every cell of a quantity and its unit (a line of an earlier
+// run's output marked empty has its line number and mark, and nothing more).
+bool AllEmpty(const CsvRecord& record, const BatchColumns* columns = nullptr) {
+    if (record.fault != RecordFault::None) {
+        return false;
+    }
+    const auto empty = [&](std::optional<std::size_t> column) {
+        return !column || CellOf(record, column).empty();
+    };
+    if (columns != nullptr && !columns->quantities.Empty()) {
+        return std::ranges::all_of(columns->value, empty) &&
+               std::ranges::all_of(columns->unit, empty);
+    }
+    return std::ranges::all_of(record.fields,
                                [](std::string_view f) { return Trimmed(f).empty(); });
 }
 
@@ -860,15 +886,15 @@ int RunBatch(const Request& request, const Streams& streams) {
                             ? record.fields[column]
                             : std::string_view();
         }
-        if (auto error = TypeLine(record, columns.value(), values)) {
-            if (AllEmpty(record)) {
+        if (auto error = TypeLine(record, columns.value(), request.delimiter, values)) {
+            if (AllEmpty(record, &columns.value())) {
                 runner.Empty(values, record.line, passed);
             } else {
                 runner.Refuse(values, record.line, passed, *error);
             }
             continue;
         }
-        if (AllEmpty(record)) {
+        if (AllEmpty(record, &columns.value())) {
             runner.Empty(values, record.line, passed);
             continue;
         }

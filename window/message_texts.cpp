@@ -214,7 +214,7 @@ std::string TypedTextShown(std::string_view text, Language language) {
 MessageText TextOf(const MissingInput& question, Language language) {
     const Words& words = WordsOf(language);
     std::string name(NameOf(question.quantity, words));
-    if (language == Language::English && !name.empty()) {
+    if (language == Language::English && !name.empty() && name[0] >= 'a' && name[0] <= 'z') {
         name[0] = static_cast<char>(name[0] - 'a' + 'A');  // the start of a sentence
     }
     return {words.missingInputTitle, name + std::string(words.missingInput)};

@@ -22,6 +22,7 @@
 #include "core/result_panel.h"
 #include "core/units.h"
 #include "core/working_values.h"
+#include "tests/cli/csv_lines.h"
 #include "tests/cli/json_reader.h"
 #include "tests/cli/run_program.h"
 #include "window/message_texts.h"
@@ -137,31 +138,6 @@ std::string PanelAsText(const ShownPanel& shown) {
         text += std::string(Trim(note)) + "\n";
     }
     return text;
-}
-
-// All lines of a CSV text, each as its fields.
-std::vector<std::vector<std::string>> CsvLines(const std::string& text) {
-    std::FILE* file = fmemopen(const_cast<char*>(text.data()), text.size(), "rb");
-    cli::CsvReader reader(file);
-    cli::CsvRecord record;
-    std::vector<std::vector<std::string>> lines;
-    while (reader.Next(record)) {
-        EXPECT_EQ(record.fault, cli::RecordFault::None);
-        lines.emplace_back(record.fields.begin(), record.fields.end());
-    }
-    std::fclose(file);
-    return lines;
-}
-
-// The header's columns with the fields of one line.
-std::map<std::string, std::string> Columns(const std::vector<std::string>& header,
-                                           const std::vector<std::string>& line) {
-    EXPECT_EQ(header.size(), line.size());
-    std::map<std::string, std::string> columns;
-    for (std::size_t i = 0; i < std::min(header.size(), line.size()); ++i) {
-        columns[header[i]] = line[i];
-    }
-    return columns;
 }
 
 std::string UnitWordShown(const Given& given) {
@@ -440,9 +416,10 @@ TEST(VelmoraCalc, BatchLinesAsJsonAndTheirStatus) {
     ExpectJsonCase(objects[0], first, ReadShown(CorePanel(first)));
     EXPECT_EQ(std::get<double>(objects[0]["line"].value), 2.0);
     EXPECT_EQ(objects[1]["error"].Text(), [] {
-        std::string text = window::TextOf(window::CalculationFailed{
-                                              {FailureKind::NotANumber, Diameter, "4.5.6", {}}, "89"})
-                               .text;
+        std::string text =
+            window::TextOf(
+                window::CalculationFailed{{FailureKind::NotANumber, Diameter, "4.5.6", {}}, "89"})
+                .text;
         std::ranges::replace(text, '\r', '\n');
         return text;
     }());
