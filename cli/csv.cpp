@@ -308,8 +308,11 @@ void AppendCsvField(OutputBuffer& out, std::string_view field, char delimiter) {
     char* at = start;
     bool needsQuotes = !field.empty() && (field.front() == ' ' || field.back() == ' ');
     for (const char c : field) {
-        needsQuotes |= kNeedsQuotes[static_cast<unsigned char>(c)] || c == delimiter;
+        needsQuotes |= kNeedsQuotes[static_cast<unsigned char>(c)];
         *at++ = c;
+    }
+    if (delimiter != ',' && field.find(delimiter) != std::string_view::npos) {
+        needsQuotes = true;
     }
     if (needsQuotes) {
         at = start;

@@ -160,7 +160,7 @@ Checked<GivenValue> SplitValue(Quantity q, std::string_view text) {
     while (end < text.size() && window::IsNumberCharacter(static_cast<unsigned char>(text[end]))) {
         ++end;
     }
-    GivenValue given{std::string(text.substr(0, end)), text.substr(0, end), std::nullopt};
+    GivenValue given{text.substr(0, end), std::nullopt, std::nullopt};
     if (const std::size_t exponent = ExponentLength(text.substr(end)); exponent > 0 && end > 0) {
         std::optional<UsageError> error;
         std::optional<std::string> plain =
@@ -172,12 +172,12 @@ Checked<GivenValue> SplitValue(Quantity q, std::string_view text) {
             return NotANumber(q, text);
         }
         end += exponent;
-        given.number = std::move(*plain);
+        given.plain = std::move(plain);
         given.written = text.substr(0, end);
     }
     // The window's box takes no longer text, and a cut one would be another number.
-    if (given.number.size() > window::kInputTextLimit) {
-        return TooLong(q, given.number.size());
+    if (given.Number().size() > window::kInputTextLimit) {
+        return TooLong(q, given.Number().size());
     }
     std::string_view unit = text.substr(end);
     while (!unit.empty() && unit.front() == ' ') {

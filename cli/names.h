@@ -31,9 +31,12 @@ Checked<int> UnitItemNamed(Quantity q, std::string_view word);
 // E, the unit item written after it. "100kgf" is "100" in kgf; "5e-05" is
 // typed as "0.00005".
 struct GivenValue {
-    std::string number;        // as the input box gets it
-    std::string_view written;  // the number as it was written, for the echo
+    std::string_view written;          // the number as it was written
+    std::optional<std::string> plain;  // E-notation as the plain decimal
     std::optional<int> unitItem;
+
+    // The text the input box gets.
+    std::string_view Number() const { return plain ? std::string_view(*plain) : written; }
 };
 
 // Splits a value into its number text and unit. A number of digits and "."

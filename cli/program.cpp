@@ -301,12 +301,26 @@ struct CaseValues {
     CaseValues(const CaseValues&) = delete;
     CaseValues& operator=(const CaseValues&) = delete;
 
+    // The views of `given` must outlive the case; its plain decimal is kept here.
     void Set(Quantity q, GivenValue given) {
         const auto slot = static_cast<std::size_t>(IndexOf(q));
-        typed[slot] = std::move(given.number);
-        inputs.texts[slot] = typed[slot];
+        if (given.plain) {
+            typed[slot] = std::move(*given.plain);
+            inputs.texts[slot] = typed[slot];
+        } else {
+            inputs.texts[slot] = given.written;
+        }
         written[slot] = given.written;
         inputs.unitItems[slot] = given.unitItem;
+    }
+
+    // A cell as read, before it is typed: the echo of a line that cannot be.
+    void Echo(Quantity q, std::string_view cell, std::string_view unitCell) {
+        const auto slot = static_cast<std::size_t>(IndexOf(q));
+        inputs.texts[slot] = cell;
+        inputs.unitItems[slot].reset();
+        written[slot] = cell;
+        unitWritten[slot] = unitCell;
     }
 
     CaseInputs inputs;
@@ -639,7 +653,7 @@ int RunCases(const Request& request, const Streams& streams) {
             label += AsciiName(sweep.quantity());
             label += '=';
             label += text;
-            values.Set(sweep.quantity(), {std::move(text), {}, sweep.unitItem()});
+            values.Set(sweep.quantity(), {{}, std::move(text), sweep.unitItem()});
             const auto slot = static_cast<std::size_t>(IndexOf(sweep.quantity()));
             values.written[slot] = values.typed[slot];
         }
@@ -744,68 +758,85 @@ std::string_view CellOf(const CsvRecord& record, std::optional<std::size_t> colu
 // from a spreadsheet that writes the comma as its decimal sign: there "0,3"
 // is 0.3. A cell with a point as well is left alone (1.000,5 is no number the
 // window takes).
-std::string DecimalPoint(std::string_view cell, char delimiter) {
-    std::string text(cell);
-    if (delimiter != ',' && std::ranges::count(text, ',') == 1 &&
-        text.find('.') == std::string::npos) {
-        std::ranges::replace(text, ',', '.');
+bool HasDecimalComma(std::string_view cell, char delimiter) {
+    return delimiter != ',' && std::ranges::count(cell, ',') == 1 &&
+           cell.find('.') == std::string_view::npos;
+}
+
+// Reads one cell of a quantity, its unit cell beside it.
+Checked<GivenValue> ReadCell(Quantity q, std::string_view cell, std::string_view unitCell,
+                             char delimiter) {
+    std::string pointed;
+    std::string_view text = cell;
+    if (HasDecimalComma(cell, delimiter)) {
+        pointed = cell;
+        std::ranges::replace(pointed, ',', '.');
+        text = pointed;
     }
-    return text;
+    Checked<GivenValue> given = SplitValue(q, text);
+    if (!given.ok()) {
+        return given;
+    }
+    if (text.data() != cell.data()) {  // its views are into `pointed`
+        if (!given.value().plain) {
+            given.value().plain = std::string(given.value().written);
+        }
+        given.value().written = cell.substr(0, given.value().written.size());
+    }
+    if (!unitCell.empty()) {
+        const Checked<int> item = UnitItemNamed(q, unitCell);
+        if (!item.ok()) {
+            return item.failure();
+        }
+        if (given.value().unitItem && given.value().unitItem != item.value()) {
+            return UsageError{"the unit of " + std::string(AsciiName(q)) +
+                              " is given twice, and not the same: after the number and in " +
+                              std::string(AsciiName(q)) + "_unit"};
+        }
+        given.value().unitItem = item.value();
+    }
+    return given;
 }
 
 // Types one batch line into `values`; a usage error when it cannot be typed.
-// Every cell is echoed as read, whichever of them is wrong.
+// A line that cannot be echoes every cell as read, whichever of them is wrong.
 std::optional<UsageError> TypeLine(const CsvRecord& record, const BatchColumns& columns,
                                    char delimiter, CaseValues& values) {
-    for (const QuantityInfo& info : kQuantities) {
-        const auto slot = static_cast<std::size_t>(IndexOf(info.quantity));
-        if (columns.value[slot]) {
-            values.Set(info.quantity, {{}, CellOf(record, columns.value[slot]), std::nullopt});
-            values.unitWritten[slot] = CellOf(record, columns.unit[slot]);
+    const auto echoCells = [&] {
+        for (const QuantityInfo& info : kQuantities) {
+            const auto slot = static_cast<std::size_t>(IndexOf(info.quantity));
+            if (columns.value[slot]) {
+                values.Echo(info.quantity, CellOf(record, columns.value[slot]),
+                            CellOf(record, columns.unit[slot]));
+            }
         }
-    }
+    };
+    const auto refused = [&](UsageError error) {
+        echoCells();
+        return std::optional<UsageError>(std::move(error));
+    };
     switch (record.fault) {
-        case RecordFault::TooLong: return UsageError{LongLine(record, {})};
-        case RecordFault::OpenQuote: return UsageError{OpenQuote(record)};
-        case RecordFault::StrayQuote: return UsageError{"the line has a stray quote"};
+        case RecordFault::TooLong: return refused({LongLine(record, {})});
+        case RecordFault::OpenQuote: return refused({OpenQuote(record)});
+        case RecordFault::StrayQuote: return refused({"the line has a stray quote"});
         case RecordFault::None: break;
     }
     if (record.fields.size() != columns.count) {
-        return UsageError{"the line has " + std::to_string(record.fields.size()) +
-                          " fields, the header " + std::to_string(columns.count)};
-    }
-    std::array<std::optional<GivenValue>, kQuantityCount> read{};
-    for (const QuantityInfo& info : kQuantities) {
-        const Quantity q = info.quantity;
-        const auto slot = static_cast<std::size_t>(IndexOf(q));
-        if (!columns.value[slot]) {
-            continue;
-        }
-        Checked<GivenValue> given = SplitValue(q, DecimalPoint(values.written[slot], delimiter));
-        if (!given.ok()) {
-            return given.failure();
-        }
-        given.value().written = values.written[slot].substr(0, given.value().written.size());
-        const std::string_view unitCell = values.unitWritten[slot];
-        if (!unitCell.empty()) {
-            const Checked<int> item = UnitItemNamed(q, unitCell);
-            if (!item.ok()) {
-                return item.failure();
-            }
-            if (given.value().unitItem && given.value().unitItem != item.value()) {
-                return UsageError{"the unit of " + std::string(AsciiName(q)) +
-                                  " is given twice, and not the same: after the number and in " +
-                                  std::string(AsciiName(q)) + "_unit"};
-            }
-            given.value().unitItem = item.value();
-        }
-        read[slot] = std::move(given.value());
+        return refused({"the line has " + std::to_string(record.fields.size()) +
+                        " fields, the header " + std::to_string(columns.count)});
     }
     for (const QuantityInfo& info : kQuantities) {
         const auto slot = static_cast<std::size_t>(IndexOf(info.quantity));
-        if (read[slot]) {
-            values.Set(info.quantity, std::move(*read[slot]));
+        if (!columns.value[slot]) {
+            continue;
         }
+        Checked<GivenValue> given =
+            ReadCell(info.quantity, Trimmed(record.fields[*columns.value[slot]]),
+                     CellOf(record, columns.unit[slot]), delimiter);
+        if (!given.ok()) {
+            return refused(given.failure());
+        }
+        values.Set(info.quantity, std::move(given.value()));
     }
     return std::nullopt;
 }
@@ -879,6 +910,15 @@ int RunBatch(const Request& request, const Streams& streams) {
     CaseValues& values = session.values;
     CaseRunner& runner = session.Runner();
     std::vector<std::string_view> passed(passedNames.size());
+    // A line with its first quantity empty may be empty as a whole.
+    std::size_t firstColumn = 0;
+    for (const QuantityInfo& info : kQuantities) {
+        const auto slot = static_cast<std::size_t>(IndexOf(info.quantity));
+        if (columns.value().value[slot]) {
+            firstColumn = slot;
+            break;
+        }
+    }
     while (!session.Out().Failed() && reader.Next(record)) {
         for (std::size_t i = 0; i < passed.size(); ++i) {
             const std::size_t column = columns.value().passed[i];
@@ -894,7 +934,8 @@ int RunBatch(const Request& request, const Streams& streams) {
             }
             continue;
         }
-        if (AllEmpty(record, &columns.value())) {
+        if ((columns.value().quantities.Empty() || values.inputs.texts[firstColumn].empty()) &&
+            AllEmpty(record, &columns.value())) {
             runner.Empty(values, record.line, passed);
             continue;
         }

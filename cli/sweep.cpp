@@ -102,7 +102,7 @@ Checked<Sweep> Sweep::Parse(std::string_view written) {
             }
             sweep.unitItem_ = given.value().unitItem;
         }
-        numbers[i] = given.value().number;
+        numbers[i] = given.value().Number();
         const std::optional<Decimal> decimal = ReadDecimal(numbers[i]);
         if (!decimal) {
             return BadSweep(written, "\"" + numbers[i] + "\" is not digits with at most one \".\"");

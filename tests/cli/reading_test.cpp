@@ -155,7 +155,7 @@ TEST(GivenValue, NumbersAsOtherProgramsWriteThem) {
         SCOPED_TRACE(c.written);
         const Checked<GivenValue> given = SplitValue(c.quantity, c.written);
         if (c.typed == nullptr) {
-            ASSERT_FALSE(given.ok()) << given.value().number;
+            ASSERT_FALSE(given.ok()) << given.value().Number();
             EXPECT_NE(given.failure().message.find(c.said), std::string::npos)
                 << given.failure().message;
             continue;
@@ -164,7 +164,7 @@ TEST(GivenValue, NumbersAsOtherProgramsWriteThem) {
         const std::string typed = std::string_view(c.typed).starts_with("0.<399")
                                       ? "0." + std::string(399, '0') + "1"
                                       : std::string(c.typed);
-        EXPECT_EQ(given.value().number, typed);
+        EXPECT_EQ(given.value().Number(), typed);
         EXPECT_EQ(given.value().unitItem, c.unitItem);
     }
 }
