@@ -58,7 +58,7 @@ Checked<int> UnitItemNamed(Quantity q, std::string_view word) {
 }
 
 std::string QuotedText(std::string_view text) {
-    return "\"" + window::TypedTextShown(text, window::Language::English) + "\"";
+    return Quoted(window::TypedTextShown(text, window::Language::English));
 }
 
 namespace {

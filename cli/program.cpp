@@ -19,6 +19,7 @@
 #include "cli/output.h"
 #include "core/catalogue.h"
 #include "core/units.h"
+#include "version.h"
 #include "window/calculate_command.h"
 #include "window/message_texts.h"
 

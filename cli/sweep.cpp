@@ -78,8 +78,7 @@ Checked<Sweep> Sweep::Parse(std::string_view written) {
     }
     const std::optional<Quantity> quantity = QuantityNamed(written.substr(0, equals));
     if (!quantity) {
-        return BadSweep(written,
-                        "\"" + std::string(written.substr(0, equals)) + "\" is not a quantity");
+        return BadSweep(written, Quoted(written.substr(0, equals)) + " is not a quantity");
     }
     Sweep sweep;
     sweep.quantity_ = *quantity;
@@ -105,7 +104,7 @@ Checked<Sweep> Sweep::Parse(std::string_view written) {
         numbers[i] = given.value().Number();
         const std::optional<Decimal> decimal = ReadDecimal(numbers[i]);
         if (!decimal) {
-            return BadSweep(written, "\"" + numbers[i] + "\" is not digits with at most one \".\"");
+            return BadSweep(written, Quoted(numbers[i]) + " is not digits with at most one \".\"");
         }
         parts[i] = *decimal;
         rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);

@@ -14,8 +14,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "dialog_texts/help_texts.h"
 #include "dialogs/closing_button.h"
-#include "dialogs/help_texts.h"
 #include "look/application.h"
 #include "look/modal_window.h"
 #include "look/text.h"

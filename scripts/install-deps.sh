@@ -11,6 +11,8 @@ packages=(
     locales
     xvfb xdotool x11-utils imagemagick libx11-dev libxcb1-dev
     clang libclang-rt-14-dev valgrind
+    # The format check of the C++ files: Debian 12's clang-format is version 14.
+    clang-format
     desktop-file-utils appstream dpkg-dev file
     # The Debian package's checks: manual pages, lintian, hardening-check.
     groff-base lintian devscripts

@@ -19,7 +19,13 @@ class PageSession::Recorder final : public window::Messages {
         unanswered_.reset();
     }
 
-    std::optional<PendingMessage> TakeUnanswered() { return std::exchange(unanswered_, {}); }
+    // Not std::exchange(unanswered_, {}): GCC 12 then warns falsely, inside
+    // libstdc++, that the strings of the empty optional may be uninitialised.
+    std::optional<PendingMessage> TakeUnanswered() {
+        std::optional<PendingMessage> taken = std::move(unanswered_);
+        unanswered_.reset();
+        return taken;
+    }
 
     void Inform(const window::Notice& notice) override {
         Meet(window::TextOf(notice), {{std::string(window::kOkCaption), true, true, true}});

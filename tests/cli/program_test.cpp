@@ -25,6 +25,7 @@
 #include "tests/cli/csv_lines.h"
 #include "tests/cli/json_reader.h"
 #include "tests/cli/run_program.h"
+#include "version.h"
 #include "window/message_texts.h"
 
 namespace velmora::testing {
@@ -351,6 +352,14 @@ std::string WindowText(const window::Notice& notice) {
     return text;
 }
 
+// GCC 12 optimising warns, inside libstdc++, that the strings of a temporary
+// Notice holding a CalculationFailed may be destroyed uninitialised: every
+// member is initialised, so it is a false positive, silenced for these tests.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 // Each line comes out in order whatever the lines before it did; a line
 // without a value says why in its error column and on standard error.
 TEST(VelmoraCalc, BatchGoesOnPastBadLines) {
@@ -456,6 +465,10 @@ TEST(VelmoraCalc, NoValueSaysWhyInTheWindowsWords) {
         EXPECT_EQ(run.err, expected);
     }
 }
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 TEST(VelmoraCalc, UsageErrorsStopBeforeAnyCase) {
     struct Case {

@@ -39,6 +39,7 @@
 #include "tests/support/case_table.h"
 #include "tests/support/context_menu.h"
 #include "tests/support/contrast.h"
+#include "version.h"
 
 namespace velmora::dialogs {
 namespace {
