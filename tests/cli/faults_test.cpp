@@ -32,11 +32,6 @@ using Output = RunOptions::Output;
 const std::vector<std::string> kTypical{"p=10", "t=0.3",   "Dm=50",         "h=6",
                                         "N=10", "delta=5", "E=200000N/mm^2"};
 
-std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
-    args.insert(args.end(), more.begin(), more.end());
-    return args;
-}
-
 // A batch of `lines` typical designs, each line a different wall thickness.
 std::string TypicalBatch(int lines) {
     std::string batch = "p,t,Dm,h,N,delta,E,E_unit\n";
