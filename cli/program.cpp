@@ -391,7 +391,8 @@ class CaseRunner {
             const auto slot = static_cast<std::size_t>(IndexOf(q));
             const std::string_view text = values.inputs.texts[slot];
             const std::string name(AsciiName(q));
-            if (window::CountsAsMissing(text)) {
+            // A text that begins after "0" sorts after it: most texts need no more.
+            if ((text.empty() || text.front() <= '0') && window::CountsAsMissing(text)) {
                 const std::string what = text.empty()  ? "an empty " + name
                                          : text == "0" ? std::string("0")
                                                        : QuotedText(text);
