@@ -33,6 +33,16 @@ std::string_view AsciiName(Quantity q) {
     return kAsciiNames[static_cast<std::size_t>(IndexOf(q))];
 }
 
+std::vector<Quantity> InDigitOrder(const QuantitySet& set) {
+    std::vector<Quantity> order;
+    for (const QuantityInfo& info : kQuantities) {
+        if (set.Contains(info.quantity)) {
+            order.push_back(info.quantity);
+        }
+    }
+    return order;
+}
+
 std::string UnitWords(Quantity q) {
     std::string words;
     for (const UnitItem& item : UnitsOf(Info(q).units)) {

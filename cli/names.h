@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/usage_error.h"
 #include "core/quantity.h"
@@ -19,6 +20,9 @@ std::optional<Quantity> QuantityNamed(std::string_view name);
 // The name that headers and keys of the output use: ASCII, so that a script can
 // type it ("sigma", "delta").
 std::string_view AsciiName(Quantity q);
+
+// The quantities of a set in digit order, P first.
+std::vector<Quantity> InDigitOrder(const QuantitySet& set);
 
 // The words of the units of q, as "N, kgf"; empty for a quantity without units.
 std::string UnitWords(Quantity q);
