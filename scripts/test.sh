@@ -32,10 +32,25 @@ for locale in de_DE.UTF-8 ja_JP.UTF-8; do
     LC_ALL=$locale ctest --preset dev -j "$jobs" | tail -n 3
 done
 
+# The powers are checked on a million random arguments each in the normal
+# build; the sanitizers look at the same code on fewer.
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+<<<<<<< HEAD
+sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize" \
+    -DVELMORA_BUILD_BENCH=OFF -DVELMORA_HARDENING=OFF >/dev/null
+cmake --build build-sanitize -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+    LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer-leaks.supp:print_suppressions=0 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    VELMORA_POWER_CASES=20000 \
+    ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+=======
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
+>>>>>>> main
 
 echo "== Fuzzing for ${fuzz_seconds}s per target"
 cmake --preset fuzz >/dev/null

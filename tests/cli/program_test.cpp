@@ -25,6 +25,7 @@
 #include "tests/cli/csv_lines.h"
 #include "tests/cli/json_reader.h"
 #include "tests/cli/run_program.h"
+#include "tests/support/case_table.h"
 #include "version.h"
 #include "window/message_texts.h"
 
@@ -434,6 +435,21 @@ TEST(VelmoraCalc, BatchLinesAsJsonAndTheirStatus) {
     }());
 }
 
+// The same designs the page's test types into its window, with the same digits.
+TEST(VelmoraCalc, ShowsTheDigitsOfEveryFace) {
+    for (const testing::CaseRow& row : testing::ReadCaseTable("shown_digits.tsv", 2)) {
+        SCOPED_TRACE(row[0]);
+        std::vector<std::string> args;
+        std::istringstream words(row[0]);
+        for (std::string word; words >> word;) {
+            args.push_back(word);
+        }
+        const ProgramRun run = RunCalc(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find(row[1]), std::string::npos) << run.out;
+    }
+}
+
 TEST(VelmoraCalc, NoValueSaysWhyInTheWindowsWords) {
     struct Case {
         const char* name;
@@ -451,6 +467,16 @@ TEST(VelmoraCalc, NoValueSaysWhyInTheWindowsWords) {
          1,
          window::CalculationFailed{{FailureKind::ZeroDivisor, Load, {}, QuantitySet::FromCode("6")},
                                    "12"}},
+        // P comes out as 2.113127E-45 and 1.352401E-43: subnormal floats,
+        // which would show 2.802597E-45 and 1.35926E-43.
+        {"a load below the smallest normal float",
+         {"p=10", "t=0.00000000000000005", "Dm=50", "h=6", "N=10", "delta=5", "E=200000N/mm^2"},
+         1,
+         window::CalculationFailed{{FailureKind::Underflow, Load, {}, {}}, "12"}},
+        {"a load a little below the smallest normal float",
+         {"p=10", "t=0.0000000000000002", "Dm=50", "h=6", "N=10", "delta=5", "E=200000N/mm^2"},
+         1,
+         window::CalculationFailed{{FailureKind::Underflow, Load, {}, {}}, "12"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
