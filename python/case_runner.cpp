@@ -20,27 +20,10 @@ std::size_t Slot(Quantity q) {
 }
 
 // The window joins a message's lines by a carriage return alone.
-std::string MessageLines(const window::Notice& notice) {
-    std::string text = window::TextOf(notice).text;
+std::string MessageLines(const window::Notice& notice, window::Language language) {
+    std::string text = window::TextOf(notice, language).text;
     std::ranges::replace(text, '\r', '\n');
     return text;
-}
-
-// An English line for a failure, beside the window's own Japanese words.
-std::string EnglishOf(const velmora::Failure& failure) {
-    const std::string name(ScriptName(failure.quantity));
-    switch (failure.kind) {
-        case FailureKind::NotANumber: return "the value of " + name + " is not a number";
-        case FailureKind::InputOutOfRange:
-            return "the value of " + name + " is outside the range of numbers";
-        case FailureKind::ZeroDivisor: return "the calculation divides by zero";
-        case FailureKind::NotFinite:
-            return "a value of the calculation exceeds the range of numbers";
-        case FailureKind::Underflow:
-            return "a value of the calculation comes too close to zero to be represented";
-        case FailureKind::BeyondSingle: return "a result lies outside the range it can be shown in";
-    }
-    return {};
 }
 
 }  // namespace
@@ -146,7 +129,8 @@ bool CaseRunner::Run(const CaseInput& input) {
     }
     const window::Notice& notice = *ending_;
     failure_.code = model_.Values().arithmeticCode;
-    failure_.message = MessageLines(notice);
+    failure_.message = MessageLines(notice, window::Language::Japanese);
+    failure_.messageEnglish = MessageLines(notice, window::Language::English);
     failure_.quantity.reset();
     if (const auto* failed = std::get_if<window::CalculationFailed>(&notice)) {
         failure_.failureClass = FailureClass::Calculation;
@@ -155,11 +139,9 @@ bool CaseRunner::Run(const CaseInput& input) {
             failed->failure.kind == FailureKind::InputOutOfRange) {
             failure_.quantity = failed->failure.quantity;
         }
-        failure_.messageEnglish = EnglishOf(failed->failure);
     } else {
         failure_.failureClass = FailureClass::UnknownCode;
         failure_.kind = "unknown_code";
-        failure_.messageEnglish = "the catalogue holds no calculation for code " + failure_.code;
     }
     return false;
 }

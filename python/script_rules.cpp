@@ -80,7 +80,8 @@ Checked<GivenText> SplitValue(Quantity q, std::string_view text) {
         return given;
     }
     if (UnitsOf(Info(q).units).empty()) {
-        return UsageError{NotTypableMessage(q, text)};
+        return UsageError{Quoted(text) + " is not a value of " + Name(q) +
+                          ": a number without a unit"};
     }
     const Checked<int> item = UnitItemNamed(q, text.substr(end));
     if (!item.ok()) {
@@ -121,12 +122,8 @@ std::optional<std::string> TypedNumber(double value) {
 }
 
 std::string NotTypableMessage(Quantity q, std::string_view shown) {
-    if (UnitsOf(Info(q).units).empty()) {
-        return Quoted(shown) + " is not a value of " + Name(q) +
-               ": digits with at most one \".\", and no unit";
-    }
-    return Quoted(shown) + " is not a value of " + Name(q) +
-           ": digits with at most one \".\", then a unit (" + UnitWords(q) + ")";
+    return Quoted(shown) + " is not a number (" + Name(q) +
+           "): digits with at most one \".\", or E-notation as 5e-05";
 }
 
 std::string NotGivenMessage(Quantity q, std::string_view text) {

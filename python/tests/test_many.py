@@ -30,7 +30,7 @@ def test_rows_as_one_case_each_bad_rows_marked_and_the_rest_calculated():
     errors = list(out.error)
     assert errors[0] == "" and errors[5] == ""
     assert "counts as not given; leave t out" in errors[1]
-    assert '"-0.1" is not a value of t' in errors[2]
+    assert '"-0.1" is not a number (t)' in errors[2]
     assert "0 で割る計算になります。" in errors[3]
     assert '"psi" is not a unit of E' in errors[4]
     assert out["P@P"].isna().tolist() == [False, True, True, True, True, False]

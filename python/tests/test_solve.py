@@ -88,7 +88,7 @@ MISTAKES = [
     (dict(DESIGN, find="P"), ValueError, "neither given nor named by find: sigma"),
     (dict(DESIGN, find=("P", "sigma", "t")), ValueError, "find names quantities that are given: t"),
     (dict(DESIGN, units={"P": "lbf"}), ValueError, r'"lbf" is not a unit of P \(N, kgf\)'),
-    (dict(DESIGN, t="0.3mm"), ValueError, r'"0.3mm" is not a value of t'),
+    (dict(DESIGN, t="0.3mm"), ValueError, r'"0.3mm" is not a value of t: a number without a unit'),
     (dict(DESIGN, t=True), TypeError, "a number or a text, not bool"),
     (dict(DESIGN, t=[0.3]), TypeError, "a number or a text, not list"),
     (dict(DESIGN, E="200000Pa", units={"E": "Pa"}), ValueError, "the unit of E is given twice"),
@@ -104,8 +104,8 @@ def test_mistakes_in_a_call(case, error, words):
 
 @pytest.mark.parametrize("case, kind, quantity, code, words", [
     (dict(DESIGN, delta=0), "not_given", "delta", "", "0 counts as not given; leave delta out"),
-    (dict(DESIGN, t=-0.3), "not_typable", "t", "", '"-0.3" is not a value of t'),
-    (dict(DESIGN, t=math.inf), "not_typable", "t", "", '"inf" is not a value of t'),
+    (dict(DESIGN, t=-0.3), "not_typable", "t", "", '"-0.3" is not a number (t)'),
+    (dict(DESIGN, t=math.inf), "not_typable", "t", "", '"inf" is not a number (t)'),
     (dict(DESIGN, h=0.0), "zero_divisor", None, "12", "0 で割る計算になります。"),
     (dict(DESIGN, t="."), "not_given", "t", "", "counts as not given"),
     (dict(DESIGN, h=None, N=None), "unknown_code", None, "1267", "この計算式は組込まれていません。"),
