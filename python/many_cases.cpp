@@ -191,11 +191,31 @@ struct TermColumn {
     std::vector<double> values;
 };
 
+// What a million rows leave behind stays small: a code is one of the few a
+// shape builds, kept by its number, and only the rows without a value keep
+// their error.
 struct Results {
-    std::vector<std::string> codes;
-    std::vector<std::string> errors;
+    std::vector<std::string> codes{std::string()};  // code 0: none built
+    std::vector<std::uint8_t> codeOfRow;
+    std::vector<std::pair<std::size_t, std::string>> errors;  // in row order
+    std::vector<bool> failed;
     std::vector<FoundColumn> found;
     std::vector<TermColumn> terms;
+
+    void Code(std::size_t row, std::string_view code) {
+        std::size_t index = 0;
+        while (index < codes.size() && codes[index] != code) {
+            ++index;
+        }
+        if (index == codes.size()) {
+            codes.emplace_back(code);
+        }
+        codeOfRow[row] = static_cast<std::uint8_t>(index);
+    }
+    void Error(std::size_t row, std::string message) {
+        failed[row] = true;
+        errors.emplace_back(row, std::move(message));
+    }
 };
 
 double Missing() {
@@ -263,19 +283,30 @@ py::array TextColumn(std::size_t rows, const std::string& common,
     return column;
 }
 
-// The texts of each row: the first row's text is the common one.
-py::array TextColumn(const std::vector<std::string>& texts) {
-    const std::string common = texts.empty() ? std::string() : texts.front();
-    return TextColumn(texts.size(), common, [&](std::size_t row) {
-        return texts[row] == common ? nullptr : &texts[row];
+// One text on every row with a value, nothing on the others.
+py::array ConstantColumn(const std::string& text, const Results& results) {
+    static const std::string kNone;
+    return TextColumn(results.failed.size(), text,
+                      [&](std::size_t row) { return results.failed[row] ? &kNone : nullptr; });
+}
+
+py::array CodeColumn(const Results& results) {
+    const std::uint8_t common = results.codeOfRow.empty() ? 0 : results.codeOfRow.front();
+    return TextColumn(results.codeOfRow.size(), results.codes[common], [&](std::size_t row) {
+        const std::uint8_t code = results.codeOfRow[row];
+        return code == common ? nullptr : &results.codes[code];
     });
 }
 
-// One text on every row with a value, nothing on the others.
-py::array ConstantColumn(const std::string& text, const std::vector<std::string>& errors) {
+py::array ErrorColumn(const Results& results) {
     static const std::string kNone;
-    return TextColumn(errors.size(), text,
-                      [&](std::size_t row) { return errors[row].empty() ? nullptr : &kNone; });
+    auto next = results.errors.begin();
+    return TextColumn(results.failed.size(), kNone, [&](std::size_t row) -> const std::string* {
+        if (next == results.errors.end() || next->first != row) {
+            return nullptr;
+        }
+        return &(next++)->second;
+    });
 }
 
 }  // namespace
@@ -340,8 +371,8 @@ py::object SolveMany(const py::object& cases, const py::object& find, const py::
 
     const std::size_t rows = table.rows;
     Results results;
-    results.codes.resize(rows);
-    results.errors.resize(rows);
+    results.codeOfRow.resize(rows);
+    results.failed.resize(rows);
     auto runner = std::make_unique<CaseRunner>(request.shape, false);
     WarnDefaultUnits(withoutUnit, *runner);
     {
@@ -386,38 +417,38 @@ py::object SolveMany(const py::object& cases, const py::object& find, const py::
                 input.unitItems[Slot(q)] = item;
             }
             if (refusal != nullptr) {
-                results.errors[row] = runner
-                                          ->Refuse(refusal->notGiven ? FailureClass::NotGiven
-                                                                     : FailureClass::NotTypable,
-                                                   refused, refusal->refusal)
-                                          .message;
+                results.Error(row, runner
+                                       ->Refuse(refusal->notGiven ? FailureClass::NotGiven
+                                                                  : FailureClass::NotTypable,
+                                                refused, refusal->refusal)
+                                       .message);
                 continue;
             }
             if (runner->Run(input)) {
-                results.codes[row] = runner->Answer().code;
+                results.Code(row, runner->Answer().code);
                 Record(runner->Answer(), row, rows, results);
             } else {
-                results.codes[row] = runner->Failure().code;
-                results.errors[row] = runner->Failure().message;
+                results.Code(row, runner->Failure().code);
+                results.Error(row, runner->Failure().message);
             }
         }
     }
 
     py::dict added;
-    added["code"] = TextColumn(results.codes);
+    added["code"] = CodeColumn(results);
     for (FoundColumn& column : results.found) {
         added[py::str(column.name)] = FloatArray(std::move(column.values));
-        added[py::str(column.name + "_unit")] = ConstantColumn(column.unit, results.errors);
+        added[py::str(column.name + "_unit")] = ConstantColumn(column.unit, results);
     }
     for (std::size_t i = 0; i < results.terms.size(); ++i) {
         TermColumn& column = results.terms[i];
         const std::string name = "term" + std::to_string(i + 1);
-        added[py::str(name)] = ConstantColumn(column.term, results.errors);
+        added[py::str(name)] = ConstantColumn(column.term, results);
         added[py::str(name + "_value")] = FloatArray(std::move(column.values));
-        added[py::str(name + "_unit")] = ConstantColumn(column.unit, results.errors);
-        added[py::str(name + "_source")] = ConstantColumn(column.source, results.errors);
+        added[py::str(name + "_unit")] = ConstantColumn(column.unit, results);
+        added[py::str(name + "_source")] = ConstantColumn(column.source, results);
     }
-    added["error"] = TextColumn(results.errors);
+    added["error"] = ErrorColumn(results);
 
     py::object pandas;
     try {
