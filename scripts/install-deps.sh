@@ -14,6 +14,9 @@ packages=(
     desktop-file-utils appstream dpkg-dev file
     # The Debian package's checks: manual pages, lintian, hardening-check.
     groff-base lintian devscripts
+    # The Debian package: its build, and its own tests under autopkgtest, which
+    # installs it on this machine (apt-ftparchive) and opens the window (xvfb-run).
+    debhelper fakeroot autopkgtest apt-utils xauth
     # The page: Emscripten, and the browser its tests run in.
     emscripten chromium
 )

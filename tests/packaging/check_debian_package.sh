@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# The Debian package as the README builds it, checked as a Debian developer
+# would check it:
+#   - the tests of the normal build that need an outside tool run again, and
+#     a skip (a tool not installed) fails here;
+#   - dpkg-buildpackage builds the source and binary packages twice from a copy
+#     of this tree, in different directories, at different times, under another
+#     time zone, umask and build profile, and the second time without Debian's
+#     own mapping of the build path and with the date of the build for Qt's
+#     resource compiler; every package must come out the same, byte for byte;
+#   - the package's layout and hardening, lintian on the .dsc and .changes;
+#   - autopkgtest against the package on this machine (the null runner), after
+#     which the package is purged and nothing of it may be left.
+# Usage: check_debian_package.sh BUILD_DIR [JOBS]
+# Leaves the packages in build-deb/first/.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=$1
+jobs=${2:-$(nproc)}
+here=tests/packaging
+out=$(pwd -P)/build-deb
+# The checks read the tools' words, which a translated locale would change.
+export LC_ALL=C.UTF-8
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+step_start=$SECONDS
+step() {
+    echo "-- $* (at $((SECONDS - step_start)) s)"
+}
+
+step "tests that need an outside tool"
+ctest_log=$(mktemp)
+trap 'rm -f "$ctest_log"' EXIT
+ctest --test-dir "$build" -L outside_tool --no-tests=error --output-on-failure -V \
+    >"$ctest_log" 2>&1 || { cat "$ctest_log"; fail "a test of an outside tool failed"; }
+grep -E "tests passed|Total Test time" "$ctest_log"
+if grep -q -E "\*\*\*Skipped|^[0-9]+: skipped:" "$ctest_log"; then
+    grep -E "\*\*\*Skipped|^[0-9]+: skipped:" "$ctest_log"
+    fail "a test was skipped: scripts/install-deps.sh must install what it needs"
+fi
+facts=$build/tests/packaging/package.env
+app_id=$(sed -n 's/^app_id=//p' "$facts")
+programs=$(sed -n 's/^programs=//p' "$facts")
+
+version=$(dpkg-parsechangelog -S Version)
+# The tree as git sees it, uncommitted changes and new files included, without
+# what git ignores (build trees, node_modules): what a fresh clone would hold.
+copy_tree() {
+    local target=$1
+    mkdir -p "$target"
+    git ls-files -z --cached --others --exclude-standard |
+        while IFS= read -r -d '' file; do
+            [[ -e "$file" ]] && printf '%s\0' "$file"
+        done |
+        tar --null -T - -cf - | tar -xf - -C "$target"
+}
+# Builds with the tests left out (the test command has run them), under the
+# umask and settings given; the log goes next to the packages.
+# Usage: build_package TREE UMASK [NAME=VALUE...]
+build_package() {
+    local tree=$1 mask=$2
+    shift 2
+    if ! (cd "$tree" && umask "$mask" &&
+        env "$@" DEB_BUILD_OPTIONS="nocheck parallel=$jobs" dpkg-buildpackage -us -uc) \
+        >"$tree.log" 2>&1; then
+        tail -n 40 "$tree.log"
+        fail "dpkg-buildpackage failed in $tree (log: $tree.log)"
+    fi
+}
+
+rm -rf "$out"
+first=$out/first/velmora-$version
+second=$out/second/somewhere/else/velmora-$version
+step "dpkg-buildpackage in $first"
+copy_tree "$first"
+build_package "$first" 0022 TZ=UTC
+step "dpkg-buildpackage in $second"
+copy_tree "$second"
+# Qt's resource compiler would stamp the icon with this date where it is not
+# told SOURCE_DATE_EPOCH, as in a build outside dpkg-buildpackage.
+build_package "$second" 0002 TZ=Asia/Tokyo DEB_BUILD_PROFILES=nocheck \
+    DEB_CXXFLAGS_STRIP="-ffile-prefix-map=$second=." QT_RCC_SOURCE_DATE_OVERRIDE="$(date +%s)"
+step "the two builds compared"
+mapfile -t products < <(cd "$out/first" && ls ./*.deb ./*.dsc ./*.tar.*)
+((${#products[@]} >= 4)) || fail "expected a source and two binary packages, found: ${products[*]}"
+different=0
+for product in "${products[@]}"; do
+    a=$out/first/$product
+    b=$out/second/somewhere/else/$product
+    [[ -f "$b" ]] || fail "the second build made no $product"
+    if cmp -s "$a" "$b"; then
+        echo "same bytes: $(basename "$product")"
+        continue
+    fi
+    different=1
+    echo "DIFFERENT: $(basename "$product")"
+    if [[ "$product" == *.deb ]]; then
+        # File by file, to show where the difference lies.
+        for side in a b; do
+            mkdir -p "$out/compare/$side"
+            dpkg-deb -R "${!side}" "$out/compare/$side/${product##*/}"
+            dpkg-deb -c "${!side}" >"$out/compare/$side/${product##*/}.list"
+        done
+        diff "$out/compare/a/${product##*/}.list" "$out/compare/b/${product##*/}.list" || true
+        diff -r -q --no-dereference "$out/compare/a/${product##*/}" "$out/compare/b/${product##*/}" || true
+    fi
+done
+((different == 0)) || fail "the two builds differ"
+deb=$out/first/velmora_${version}_$(dpkg-architecture -q DEB_HOST_ARCH).deb
+
+step "layout, hardening, lintian"
+# shellcheck disable=SC2086 # the list of programs
+"$here/check_deb.sh" "$deb" "$app_id" $programs
+# shellcheck disable=SC2086
+"$here/check_hardening.sh" "$deb" $programs
+changes=$(ls "$out"/first/*.changes)
+lintian --info --pedantic --display-experimental --fail-on error,warning,info,pedantic \
+    "$changes" "${changes%_*.changes}.dsc" || fail "lintian has tags for the packages"
+echo "lintian: no tag"
+
+step "autopkgtest on this machine"
+bash "$here/run_autopkgtest.sh" "$out/first" "$version" "$out/autopkgtest"
+
+step "done"
