@@ -42,4 +42,7 @@ for name in $(grep -o '^[A-Za-z-]*:' "$generated/control-fields" | tr -d :); do
     same "debian/control $name" <(field "$name" "$debian/control") \
         <(field "$name" "$generated/control-fields")
 done
+if ((status != 0)); then
+    echo "The build's forms are in $generated: changelog, copyright, control-fields."
+fi
 exit $status

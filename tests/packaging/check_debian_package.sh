@@ -6,13 +6,15 @@
 #   - dpkg-buildpackage builds the source and binary packages twice from a copy
 #     of this tree, in different directories, at different times, under another
 #     time zone, umask and build profile, and the second time without Debian's
-#     own mapping of the build path and with the date of the build for Qt's
-#     resource compiler; every package must come out the same, byte for byte;
+#     own mapping of the build path; every package must come out the same,
+#     byte for byte;
+#   - so must the files that two plain CMake builds install, with nothing set
+#     (no SOURCE_DATE_EPOCH, no flags), in different directories;
 #   - the package's layout and hardening, lintian on the .dsc and .changes;
 #   - autopkgtest against the package on this machine (the null runner), after
 #     which the package is purged and nothing of it may be left.
 # Usage: check_debian_package.sh BUILD_DIR [JOBS]
-# Leaves the packages in build-deb/first/.
+# Leaves the packages in build-deb/first/, and everything when a check fails.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=$1
@@ -79,10 +81,8 @@ copy_tree "$first"
 build_package "$first" 0022 TZ=UTC
 step "dpkg-buildpackage in $second"
 copy_tree "$second"
-# Qt's resource compiler would stamp the icon with this date where it is not
-# told SOURCE_DATE_EPOCH, as in a build outside dpkg-buildpackage.
 build_package "$second" 0002 TZ=Asia/Tokyo DEB_BUILD_PROFILES=nocheck \
-    DEB_CXXFLAGS_STRIP="-ffile-prefix-map=$second=." QT_RCC_SOURCE_DATE_OVERRIDE="$(date +%s)"
+    DEB_CXXFLAGS_STRIP="-ffile-prefix-map=$second=."
 step "the two builds compared"
 mapfile -t products < <(cd "$out/first" && ls ./*.deb ./*.dsc ./*.tar.*)
 ((${#products[@]} >= 4)) || fail "expected a source and two binary packages, found: ${products[*]}"
@@ -111,6 +111,30 @@ done
 ((different == 0)) || fail "the two builds differ"
 deb=$out/first/velmora_${version}_$(dpkg-architecture -q DEB_HOST_ARCH).deb
 
+# The route outside Debian's tools, where nothing sets a date or maps a path.
+# Usage: plain_build TREE BUILD_TREE ROOT
+plain_build() {
+    local tree=$1 binary=$2 root=$3
+    copy_tree "$tree"
+    if ! (unset SOURCE_DATE_EPOCH &&
+        cmake -S "$tree" -B "$binary" -G Ninja -DBUILD_TESTING=OFF -DVELMORA_BUILD_BENCH=OFF &&
+        cmake --build "$binary" -j "$jobs" && DESTDIR=$root cmake --install "$binary") \
+        >"$root.log" 2>&1; then
+        tail -n 40 "$root.log"
+        fail "the plain build in $binary failed (log: $root.log)"
+    fi
+}
+step "plain CMake builds in $out/plain-first and $out/plain-second"
+# Both build trees beside their sources, as the package's builds have theirs
+# inside: where the build tree lies relative to the sources is part of the
+# build (Qt's code generators include the sources by relative paths).
+plain_build "$out/plain-first/velmora" "$out/plain-first/build" "$out/plain-first/root"
+plain_build "$out/plain-second/elsewhere/velmora" "$out/plain-second/elsewhere/build" \
+    "$out/plain-second/elsewhere/root"
+diff -r -q --no-dereference "$out/plain-first/root" "$out/plain-second/elsewhere/root" ||
+    fail "the two plain builds installed different files"
+echo "same files: $(find "$out/plain-first/root" -type f | wc -l) installed by each plain build"
+
 step "layout, hardening, lintian"
 # shellcheck disable=SC2086 # the list of programs
 "$here/check_deb.sh" "$deb" "$app_id" $programs
@@ -124,4 +148,6 @@ echo "lintian: no tag"
 step "autopkgtest on this machine"
 bash "$here/run_autopkgtest.sh" "$out/first" "$version" "$out/autopkgtest"
 
+# The packages stay for whoever wants them; the trees that made them go.
+rm -rf "$first" "$out/second" "$out/plain-first" "$out/plain-second" "$out/compare"
 step "done"
