@@ -10,6 +10,7 @@
 #include "startup/display.h"
 #include "startup/notices.h"
 #include "ui/main_window.h"
+#include "version.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include <array>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,16 +41,25 @@ class CountingMessages : public window::Messages {
     int shown = 0;
 };
 
+// Shows every message the model's last event stopped at, as a face does.
+void AnswerAll(window::WindowModel& model, CountingMessages& messages) {
+    while (const std::optional<window::OpenMessage>& open = model.Waiting()) {
+        const bool answer = window::ShowAndAnswer(messages, *open);
+        model.Answer(answer);
+    }
+}
+
 // The typical run, P and σ as the two formulas give them, every value in the
 // first unit of its group (N, N/mm^2).
 constexpr std::array<std::string_view, kQuantityCount> kTypedTexts{
     "456.4355", "342.3266", "10", "0.3", "50", "6", "10", "5", "200000"};
 
 // Ticks exactly the quantities of `code` and types every other one.
-void SetUpCode(window::WindowModel& model, std::string_view code) {
+void SetUpCode(window::WindowModel& model, CountingMessages& messages, std::string_view code) {
     for (const QuantityInfo& info : kQuantities) {
         const bool ticked = code.find(info.digit) != std::string_view::npos;
         model.SetBoxValue(info.quantity, ticked);
+        AnswerAll(model, messages);
         if (ticked) {
             continue;
         }
@@ -65,11 +75,12 @@ void SetUpCode(window::WindowModel& model, std::string_view code) {
 
 void BM_CalculateThroughModel(benchmark::State& state, std::string_view code) {
     CountingMessages messages;
-    window::WindowModel model(messages);
+    window::WindowModel model;
     model.StartUp();
-    SetUpCode(model, code);
+    SetUpCode(model, messages, code);
     messages.shown = 0;  // the selection warnings of a third tick
     model.RunCalculation();
+    AnswerAll(model, messages);
     ResultPanel empty;
     ResetResults(empty);
     if (messages.shown != 0 || model.Values().arithmeticCode != code ||
@@ -79,6 +90,7 @@ void BM_CalculateThroughModel(benchmark::State& state, std::string_view code) {
     }
     for (auto _ : state) {
         model.RunCalculation();
+        AnswerAll(model, messages);
         benchmark::DoNotOptimize(model.State());
     }
     if (messages.shown != 0) {

@@ -55,7 +55,7 @@ std::optional<UsageError> Parser::Given(Quantity q) {
 std::optional<UsageError> Parser::Assignment(std::string_view text) {
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos) {
-        return UsageError{"\"" + std::string(text) + "\" is not NAME=VALUE"};
+        return UsageError{Quoted(text) + " is not NAME=VALUE"};
     }
     const Checked<Quantity> q = NamedQuantity(text.substr(0, equals));
     if (!q.ok()) {

@@ -24,12 +24,21 @@ bool Calculator::Answers::Ask(const window::MissingInput& /*question*/) {
     return true;
 }
 
+void Calculator::AnswerAll() {
+    while (const std::optional<window::OpenMessage>& open = model_.Waiting()) {
+        const bool answer = window::ShowAndAnswer(answers_, *open);
+        model_.Answer(answer);
+    }
+}
+
 Calculator::Calculator(const QuantitySet& given,
                        const std::array<std::optional<int>, kQuantityCount>& outputItems)
     : given_(given) {
     model_.StartUp();
+    AnswerAll();
     for (const QuantityInfo& info : kQuantities) {
         model_.SetBoxValue(info.quantity, !given.Contains(info.quantity));
+        AnswerAll();
     }
     for (const QuantityInfo& info : kQuantities) {
         const Quantity q = info.quantity;
@@ -68,6 +77,7 @@ const CaseOutcome& Calculator::Run(const CaseInputs& inputs) {
     }
     answers_.ending.reset();
     model_.RunCalculation();
+    AnswerAll();
 
     outcome_.code = model_.Values().arithmeticCode;
     outcome_.notice = std::move(answers_.ending);

@@ -69,8 +69,11 @@ class Calculator {
         std::optional<window::Notice> ending;
     };
 
+    // Answers each message the last event stopped at, until the event has ended.
+    void AnswerAll();
+
     Answers answers_;
-    window::WindowModel model_{answers_};
+    window::WindowModel model_;
     QuantitySet given_;
     std::array<std::optional<int>, kQuantityCount> defaultInputItems_{};
     CaseOutcome outcome_;

@@ -47,8 +47,8 @@ Checked<int> UnitItemNamed(Quantity q, std::string_view word) {
             return static_cast<int>(i);
         }
     }
-    return UsageError{"\"" + std::string(word) + "\" is not a unit of " +
-                      std::string(AsciiName(q)) + " (" + UnitWords(q) + ")"};
+    return UsageError{Quoted(word) + " is not a unit of " + std::string(AsciiName(q)) + " (" +
+                      UnitWords(q) + ")"};
 }
 
 Checked<GivenValue> SplitValue(Quantity q, std::string_view text) {
@@ -68,8 +68,7 @@ Checked<GivenValue> SplitValue(Quantity q, std::string_view text) {
         return given;
     }
     if (UnitsOf(Info(q).units).empty()) {
-        return UsageError{"\"" + std::string(text) + "\" is not a value of " +
-                          std::string(AsciiName(q)) +
+        return UsageError{Quoted(text) + " is not a value of " + std::string(AsciiName(q)) +
                           ": digits with at most one \".\", and no unit"};
     }
     const Checked<int> item = UnitItemNamed(q, text.substr(end));

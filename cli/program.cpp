@@ -15,6 +15,7 @@
 #include "cli/names.h"
 #include "cli/output.h"
 #include "core/units.h"
+#include "version.h"
 #include "window/message_texts.h"
 
 namespace velmora::cli {

@@ -78,8 +78,7 @@ Checked<Sweep> Sweep::Parse(std::string_view written) {
     }
     const std::optional<Quantity> quantity = QuantityNamed(written.substr(0, equals));
     if (!quantity) {
-        return BadSweep(written,
-                        "\"" + std::string(written.substr(0, equals)) + "\" is not a quantity");
+        return BadSweep(written, Quoted(written.substr(0, equals)) + " is not a quantity");
     }
     Sweep sweep;
     sweep.quantity_ = *quantity;
@@ -103,8 +102,8 @@ Checked<Sweep> Sweep::Parse(std::string_view written) {
         }
         const std::optional<Decimal> decimal = ReadDecimal(given.value().number);
         if (!decimal) {
-            return BadSweep(written, "\"" + std::string(given.value().number) +
-                                         "\" is not digits with at most one \".\"");
+            return BadSweep(written,
+                            Quoted(given.value().number) + " is not digits with at most one \".\"");
         }
         parts[i] = *decimal;
         rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/failure.h"
 
@@ -15,5 +16,14 @@ struct UsageError {
 // A value read from the command line or a batch, or why it cannot be read.
 template <typename T>
 using Checked = Result<T, UsageError>;
+
+// The user's own words in a message, between double quotes. Built by appending:
+// GCC 12 warns falsely (-Wrestrict, inside libstdc++) of "\"" + std::string(...),
+// which inserts at the front of the new string.
+inline std::string Quoted(std::string_view words) {
+    std::string quoted;
+    quoted.reserve(words.size() + 2);
+    return quoted.append(1, '"').append(words).append(1, '"');
+}
 
 }  // namespace velmora::cli

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/power.h"
 #include "core/working_values.h"
 
 namespace velmora {
@@ -15,12 +16,14 @@ Failure ArithmeticFailure(FailureKind kind, const QuantitySet& zeroInputs) {
 
 // Why a step's value cannot stand, if it cannot: infinite or undefined is out
 // of the double range; zero from operands that are not zero means the true
-// value, which cannot be zero, was too small to keep.
+// value, which cannot be zero, was too small to keep; and below the smallest
+// normal double a value keeps fewer digits the smaller it is, so every later
+// step, however ordinary its size, would be shown with digits it does not have.
 std::optional<FailureKind> StepFault(double value, bool fromNonZero) {
     if (!std::isfinite(value)) {
         return FailureKind::NotFinite;
     }
-    if (value == 0.0 && fromNonZero) {
+    if ((value == 0.0 && fromNonZero) || (value != 0.0 && std::fabs(value) < DBL_MIN)) {
         return FailureKind::Underflow;
     }
     return std::nullopt;
@@ -30,10 +33,10 @@ double OuterStep(Outer outer, double quotient) {
     // The inverse exponents are double quotients, as the formulas write them.
     switch (outer) {
         case Outer::None: break;
-        case Outer::CubeRoot: return std::pow(quotient, 1.0 / 3.0);
-        case Outer::Root2_5: return std::pow(quotient, 1.0 / 2.5);
-        case Outer::Root1_5: return std::pow(quotient, 1.0 / 1.5);
-        case Outer::TwiceSquare: return 2.0 * std::pow(quotient, 2.0);
+        case Outer::CubeRoot: return Power(quotient, Exponent::OneThird);
+        case Outer::Root2_5: return Power(quotient, Exponent::OneOverTwoAndHalf);
+        case Outer::Root1_5: return Power(quotient, Exponent::OneOverOneAndHalf);
+        case Outer::TwiceSquare: return 2.0 * Power(quotient, Exponent::Two);
     }
     return quotient;
 }
@@ -92,11 +95,12 @@ std::optional<double> Evaluation::TermValue(Term term) {
         zeroInputs_.Insert(quantity);
     }
     switch (term) {
-        case Term::HalfPitchRoot: return Checked(std::pow(x / 2.0, 0.5), x != 0.0);
-        case Term::T3: return Checked(std::pow(x, 3.0), x != 0.0);
-        case Term::H15: return Checked(std::pow(x, 1.5), x != 0.0);
-        case Term::H25: return Checked(std::pow(x, 2.5), x != 0.0);
-        default: return x;
+        case Term::HalfPitchRoot: return Checked(Power(x / 2.0, Exponent::Half), x != 0.0);
+        case Term::T3: return Checked(Power(x, Exponent::Three), x != 0.0);
+        case Term::H15: return Checked(Power(x, Exponent::ThreeHalves), x != 0.0);
+        case Term::H25: return Checked(Power(x, Exponent::FiveHalves), x != 0.0);
+        // An input below the smallest normal double has lost digits already.
+        default: return Checked(x, false);
     }
 }
 
@@ -202,6 +206,11 @@ Result<float> RoundToSingle(double value) {
     const auto rounded = static_cast<float>(value);
     if (rounded == 0.0F && value != 0.0) {
         return ArithmeticFailure(FailureKind::BeyondSingle, {});
+    }
+    // Below the smallest normal float it would keep fewer than its 7 digits:
+    // 2.802597E-45 stands for anything from 2.1E-45 to 3.5E-45.
+    if (rounded != 0.0F && std::fabs(rounded) < FLT_MIN) {
+        return ArithmeticFailure(FailureKind::Underflow, {});
     }
     return rounded;
 }

@@ -116,22 +116,26 @@ class Operands {
     double standInValue_ = 0.0;
 };
 
-// Evaluates the expression in double precision. Fails on an unreadable input, a
-// zero divisor, or any step of the product, the division or the outer step whose
-// value leaves the double range or is lost to zero although none of its factors
-// was zero; the arithmetic failures list the inputs that read as zero.
+// Evaluates the expression in double precision, every power correctly rounded.
+// Fails on an unreadable input, a zero divisor, or any step of the product, the
+// division or the outer step whose value leaves the double range, is lost to
+// zero although none of its factors was zero, or falls below the smallest
+// normal double (Underflow); the arithmetic failures list the inputs that read
+// as zero.
 Result<double> Evaluate(const Expression& expression, const Operands& operands);
 
 // The double rounded to the nearest single-precision value; fails (BeyondSingle)
 // when it lies beyond the single-precision range, or is not zero but too small
-// to be anything but zero in single precision.
+// to be anything but zero in single precision, and (Underflow) when it rounds
+// below the smallest normal float.
 Result<float> RoundToSingle(double value);
 
 // The expression's value rounded to single precision, as a single-precision row shows it.
 Result<float> EvaluateSingle(const Expression& expression, const Operands& operands);
 
 // A working-unit value converted to the unit it is shown in, kept in double
-// precision; fails if the conversion leaves the double range or loses it to zero.
+// precision; fails if the conversion leaves the double range, loses it to zero
+// or takes it below the smallest normal double.
 Result<double> ConvertedToUnit(double working, UnitCode code);
 
 // A working-unit value as a single-precision row shows it: converted, then rounded.

@@ -10,7 +10,7 @@
 #include <QRect>
 #include <QString>
 
-#include "dialogs/about_texts.h"
+#include "dialog_texts/about_texts.h"
 #include "dialogs/closing_button.h"
 #include "look/application.h"
 #include "look/modal_window.h"

@@ -1,7 +1,7 @@
 #include "dialogs/dialogs.h"
 
+#include "dialog_texts/help_texts.h"
 #include "dialogs/about_window.h"
-#include "dialogs/help_texts.h"
 #include "dialogs/help_window.h"
 
 namespace velmora::dialogs {

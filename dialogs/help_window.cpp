@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -12,11 +15,16 @@
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 
+#include <algorithm>
+
+#include "dialog_texts/help_texts.h"
 #include "dialogs/closing_button.h"
-#include "dialogs/help_texts.h"
 #include "look/application.h"
+#include "look/drops.h"
 #include "look/modal_window.h"
 #include "look/text.h"
 #include "look/twips.h"
@@ -47,38 +55,6 @@ class HelpDialog final : public look::ModalWindow {
             }
         }
         QDialog::keyPressEvent(event);
-    }
-};
-
-// The help text box. A key pressed with Alt is a window's access key, never a
-// character: Alt+H must not type "h". A paste or drop that would make the text
-// longer than kMaxLength is refused whole, with a beep: the text layout grows
-// with the square of the length, and a megabyte would stop the program for a
-// minute.
-class HelpTextBox final : public QTextEdit {
-  public:
-    static constexpr qsizetype kMaxLength = 64 * 1024;
-
-    explicit HelpTextBox(QWidget* parent) : QTextEdit(parent) {}
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if ((event->modifiers() & Qt::AltModifier) && !event->text().isEmpty()) {
-            event->ignore();
-            return;
-        }
-        QTextEdit::keyPressEvent(event);
-    }
-
-    void insertFromMimeData(const QMimeData* source) override {
-        // characterCount() counts the paragraph separator after the last line.
-        const qsizetype kept = document()->characterCount() - 1 -
-                               (textCursor().selectionEnd() - textCursor().selectionStart());
-        if (kept + source->text().size() > kMaxLength) {
-            QApplication::beep();
-            return;
-        }
-        QTextEdit::insertFromMimeData(source);
     }
 };
 
@@ -120,6 +96,179 @@ void KeepDesignedCells(QTextEdit& text) {
     }
 }
 
+// The text's look as the window opens.
+void LayOutAsDesigned(QTextEdit& text) {
+    SpaceLinesOneEmApart(text);
+    KeepDesignedCells(text);
+}
+
+// The help text box. A key pressed with Alt is a window's access key, never a
+// character: Alt+H must not type "h".
+//
+// The text holds at most kMaxLength characters, whatever brings a change: a
+// key, a paste, a drop, an input method, a screen reader's edit, a call from
+// anywhere. Each ends in a change of the document, which the box judges as it
+// is reported, before the text is laid out again: a change that makes the text
+// longer than that is taken back at once, whole, with a beep. Laying out grows
+// with the square of the length, and a megabyte would stop the program for a
+// minute.
+//
+// A text dropped from another program is taken as a copy or not at all; a drag
+// within the text itself moves as Qt moves it.
+class HelpTextBox final : public QTextEdit {
+  public:
+    static constexpr qsizetype kMaxLength = 64 * 1024;
+
+    explicit HelpTextBox(QWidget* parent) : QTextEdit(parent) {
+        connect(document(), &QTextDocument::contentsChange, this, [this] { Judge(); });
+    }
+
+    // Takes the text as the window set it up as the one a refusal goes back to.
+    void Opened() { Settle(); }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->modifiers() & Qt::AltModifier) && !event->text().isEmpty()) {
+            event->ignore();
+            return;
+        }
+        QTextEdit::keyPressEvent(event);
+    }
+
+    // A drag from elsewhere that the text will not take is refused as it enters
+    // and wherever it moves over the text, so that the other program hears
+    // "ignored" at the end: what it hears is what the text answered last while
+    // the drag went on, not the drop.
+    void dragEnterEvent(QDragEnterEvent* event) override {
+        if (FromElsewhere(*event) && !Takes(*event)) {
+            // The beep comes now: no drop follows a refused entry.
+            event->ignore();
+            if (canInsertFromMimeData(event->mimeData())) {
+                QApplication::beep();
+            }
+            return;
+        }
+        QTextEdit::dragEnterEvent(event);
+        if (FromElsewhere(*event)) {
+            look::AsCopy(*event);
+        }
+    }
+
+    void dragMoveEvent(QDragMoveEvent* event) override {
+        if (FromElsewhere(*event) && !Takes(*event)) {
+            event->ignore();
+            return;
+        }
+        QTextEdit::dragMoveEvent(event);
+        if (FromElsewhere(*event)) {
+            look::AsCopy(*event);
+        }
+    }
+
+    void dropEvent(QDropEvent* event) override {
+        if (!FromElsewhere(*event)) {
+            QTextEdit::dropEvent(event);
+            return;
+        }
+        if (!look::OffersCopy(*event)) {
+            event->ignore();
+            QApplication::beep();
+            return;
+        }
+        lastTaken_ = true;
+        QTextEdit::dropEvent(event);
+        if (lastTaken_) {
+            look::AsCopy(*event);
+        } else {
+            event->ignore();  // the other program keeps its text
+        }
+    }
+
+  private:
+    bool FromElsewhere(const QDropEvent& event) const {
+        return event.source() != viewport() && event.source() != this;
+    }
+
+    // Whether a drop from elsewhere would be taken: offered as a copy, and
+    // short enough to fit beside the text (it replaces nothing).
+    bool Takes(const QDropEvent& event) const {
+        return look::OffersCopy(event) && Length() + event.mimeData()->text().size() <= kMaxLength;
+    }
+
+    // characterCount() counts the paragraph separator after the last line.
+    qsizetype Length() const { return document()->characterCount() - 1; }
+
+    void Judge() {
+        if (Length() <= kMaxLength) {
+            if (!settling_) {
+                settling_ = true;
+                QTimer::singleShot(0, this, [this] { Settle(); });
+            }
+            return;
+        }
+        lastTaken_ = false;
+        QTextDocument& text = *document();
+        if (text.isUndoRedoEnabled()) {
+            // The refused change with whatever Qt joined it to, then every step
+            // since the text settled: a screen reader's "replace" deletes first
+            // and inserts after, and the deletion goes back too.
+            text.undo();
+            while (text.availableUndoSteps() > settledSteps_) {
+                text.undo();
+            }
+            PutBackSettled();
+            text.clearUndoRedoStacks(QTextDocument::RedoStack);
+        } else {
+            // Qt replaces a whole text (setText()) with no undo and none of the
+            // window's formats.
+            PutBackSettled();
+            LayOutAsDesigned(*this);
+        }
+        Settle();
+        QApplication::beep();
+    }
+
+    // Makes the text the settled one where undoing did not: Qt's undo joins
+    // typed characters into one step, so undoing a key refused at the bound
+    // also takes the characters typed just before it; a whole-text replacement
+    // leaves nothing to undo at all. The stretch between the ends the two texts
+    // share is put back.
+    void PutBackSettled() {
+        const QString now = document()->toRawText();
+        if (now == settled_) {
+            return;
+        }
+        const qsizetype shorter = std::min(now.size(), settled_.size());
+        qsizetype front = 0;
+        while (front < shorter && now[front] == settled_[front]) {
+            ++front;
+        }
+        qsizetype back = 0;
+        while (back < shorter - front &&
+               now[now.size() - 1 - back] == settled_[settled_.size() - 1 - back]) {
+            ++back;
+        }
+        QTextCursor stretch(document());
+        stretch.setPosition(static_cast<int>(front));
+        stretch.setPosition(static_cast<int>(now.size() - back), QTextCursor::KeepAnchor);
+        stretch.insertText(settled_.mid(front, settled_.size() - front - back));
+    }
+
+    // The text as it stood when the program last waited for the user, and the
+    // undo steps that led there: what a refused change, and the rest of the
+    // action it belongs to, goes back to.
+    void Settle() {
+        settled_ = document()->toRawText();
+        settledSteps_ = document()->availableUndoSteps();
+        settling_ = false;
+    }
+
+    QString settled_;
+    int settledSteps_ = 0;
+    bool settling_ = false;
+    bool lastTaken_ = true;
+};
+
 }  // namespace
 
 void RunHelpWindow(QWidget* parent, const HelpPage& page) {
@@ -145,10 +294,10 @@ void RunHelpWindow(QWidget* parent, const HelpPage& page) {
     text->setPlainText(look::Utf8(HelpText(page)));
     text->setAccessibleName(look::Utf8(HelpTextName(page)));
     text->setAccessibleDescription(look::Utf8(kHelpTextDescription));
-    SpaceLinesOneEmApart(*text);
-    KeepDesignedCells(*text);
+    LayOutAsDesigned(*text);
     text->setUndoRedoEnabled(true);
     text->moveCursor(QTextCursor::Start);
+    text->Opened();
 
     // Enter belongs to the text box, where it starts a new line.
     // Qt's translation gives the button its caption, as it does every standard button.

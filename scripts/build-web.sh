@@ -21,18 +21,16 @@ if [[ -n "${VELMORA_EM_CACHE:-}" ]]; then
     export EM_CACHE=$VELMORA_EM_CACHE EM_FROZEN_CACHE=
 fi
 
+# The preset "web" of CMakePresets.json, in build-web-cmake/; emcmake gives it
+# Emscripten's toolchain. (emcmake says on stderr what it runs; only a real
+# complaint is let through.) The file's size is what a page's start waits on:
+# the preset optimises for size, across the libraries too. The hardening of a
+# native program (stack protector, RELRO) has no meaning in WebAssembly, whose
+# code and stack memory a page cannot reach: the preset turns it off.
 build=build-web-cmake
-# (emcmake says on stderr what it runs; only a real complaint is let through.)
-# The file's size is what a page's start waits on: optimised for size, across
-# the libraries too. The hardening of a native program (stack protector, RELRO)
-# has no meaning in WebAssembly, whose code and stack memory a page cannot reach.
-emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    "-DCMAKE_CXX_FLAGS_RELEASE=-Oz -flto -DNDEBUG" "-DCMAKE_EXE_LINKER_FLAGS_RELEASE=-Oz -flto" \
-    -DVELMORA_WITH_GUI=OFF -DVELMORA_WEB=ON -DBUILD_TESTING=OFF -DVELMORA_BUILD_BENCH=OFF \
-    -DVELMORA_HARDENING=OFF \
-    >/dev/null 2> >(grep -v '^configure: ' >&2)
+emcmake cmake --preset web >/dev/null 2> >(grep -v '^configure: ' >&2)
 # Quiet when it works; the compiler's words when it does not.
-if ! log=$(cmake --build "$build" -j "$(nproc)" 2>&1); then
+if ! log=$(cmake --build --preset web -j "$(nproc)" 2>&1); then
     echo "$log" >&2
     exit 1
 fi

@@ -11,6 +11,10 @@ packages=(
     locales
     xvfb xdotool x11-utils imagemagick libx11-dev libxcb1-dev
     clang libclang-rt-14-dev valgrind
+    # The exact reference the powers are tested against (tests only).
+    libmpfr-dev
+    # The format check of the C++ files: Debian 12's clang-format is version 14.
+    clang-format
     desktop-file-utils appstream dpkg-dev file
     # The Debian package's checks: manual pages, lintian, hardening-check.
     groff-base lintian devscripts
@@ -19,6 +23,8 @@ packages=(
     debhelper fakeroot autopkgtest apt-utils xauth
     # The page: Emscripten, and the browser its tests run in.
     emscripten chromium
+    # The trial of drags and a screen reader on the real window (tools/trial).
+    dbus-daemon at-spi2-core python3-pyatspi
 )
 # Commands that may come from elsewhere than Debian's packages (a newer Node
 # brings its own npm); the package is installed only when the command is missing.

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test headless:
-# the normal build (also under German and Japanese locales), the same tests
-# under AddressSanitizer and UndefinedBehaviorSanitizer, a short fuzzing run,
-# the page in headless Chromium, a benchmark smoke run and the Debian package
-# (built twice and compared, lintian, autopkgtest). Set
-# VELMORA_FUZZ_SECONDS to fuzz longer.
+# Installs what is missing, checks the format of the C++ files, builds
+# everything and runs every test headless: the normal build (also under German
+# and Japanese locales), the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, a short fuzzing run, the page in headless Chromium,
+# a benchmark smoke run and the Debian package (built twice and compared,
+# lintian, autopkgtest). Set VELMORA_FUZZ_SECONDS to fuzz longer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,10 +14,14 @@ export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 fuzz_seconds=${VELMORA_FUZZ_SECONDS:-20}
 
+echo "== Format of the C++ files"
+bash scripts/check-format.sh
+
+# Each build is a preset of CMakePresets.json, with its own build tree.
 echo "== Build and test"
-cmake -S . -B build -G Ninja >/dev/null
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+cmake --preset dev >/dev/null
+cmake --build --preset dev -j "$jobs"
+ctest --preset dev -j "$jobs"
 
 for locale in de_DE.UTF-8 ja_JP.UTF-8; do
     echo "== Tests under LC_ALL=$locale"
@@ -26,25 +30,19 @@ for locale in de_DE.UTF-8 ja_JP.UTF-8; do
         echo "locale $locale is not available" >&2
         exit 1
     fi
-    LC_ALL=$locale ctest --test-dir build --output-on-failure -j "$jobs" | tail -n 3
+    LC_ALL=$locale ctest --preset dev -j "$jobs" | tail -n 3
 done
 
+# The powers are checked on a million random arguments each in the normal
+# build; the sanitizers look at the same code on fewer.
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize" \
-    -DVELMORA_BUILD_BENCH=OFF -DVELMORA_HARDENING=OFF >/dev/null
-cmake --build build-sanitize -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-    LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer-leaks.supp:print_suppressions=0 \
-    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -j "$jobs"
+VELMORA_POWER_CASES=20000 ctest --preset sanitize -j "$jobs"
 
 echo "== Fuzzing for ${fuzz_seconds}s per target"
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVELMORA_WITH_GUI=OFF -DBUILD_TESTING=OFF -DVELMORA_BUILD_BENCH=OFF -DVELMORA_BUILD_FUZZ=ON \
-    -DVELMORA_HARDENING=OFF >/dev/null
-cmake --build build-fuzz -j "$jobs"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
 for target in number_reading catalogue; do
     work=$(mktemp -d)
     ./build-fuzz/fuzz/fuzz_$target -max_total_time="$fuzz_seconds" -max_len=512 \

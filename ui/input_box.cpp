@@ -10,8 +10,10 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
+#include "look/drops.h"
 #include "window/input_filter.h"
 
 namespace velmora::ui {
@@ -69,14 +71,6 @@ Edit EditBetween(const QString& before, const QString& after, int selectionFrom,
             after.mid(front, after.size() - front - back)};
 }
 
-// A drop that the box takes is a copy: a move would have the other program
-// delete the user's text.
-void AsCopy(QDropEvent& event) {
-    if (event.isAccepted() && (event.possibleActions() & Qt::CopyAction)) {
-        event.setDropAction(Qt::CopyAction);
-    }
-}
-
 }  // namespace
 
 InputBox::InputBox(QWidget* parent, Judge judge) : QLineEdit(parent), judge_(std::move(judge)) {
@@ -129,14 +123,40 @@ void InputBox::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
+bool InputBox::OffersText(const QDropEvent& event) const {
+    return event.mimeData()->hasText() && !isReadOnly();
+}
+
+bool InputBox::Takes(const QDropEvent& event) const {
+    return OffersText(event) && look::OffersCopy(event) &&
+           window::InsertedText(event.mimeData()->text().toStdString(),
+                                static_cast<std::size_t>(text().size()))
+               .has_value();
+}
+
+// A drag the box will not take is refused as it enters and wherever it moves
+// over the box, so that the other program hears "ignored" at the end: what it
+// hears is what the box answered last while the drag went on, not the drop.
 void InputBox::dragEnterEvent(QDragEnterEvent* event) {
+    if (!Takes(*event)) {
+        event->ignore();
+        // The beep comes now: no drop follows a refused entry.
+        if (OffersText(*event)) {
+            emit refused();
+        }
+        return;
+    }
     QLineEdit::dragEnterEvent(event);
-    AsCopy(*event);
+    look::AsCopy(*event);
 }
 
 void InputBox::dragMoveEvent(QDragMoveEvent* event) {
+    if (!Takes(*event)) {
+        event->ignore();
+        return;
+    }
     QLineEdit::dragMoveEvent(event);
-    AsCopy(*event);
+    look::AsCopy(*event);
 }
 
 void InputBox::dropEvent(QDropEvent* event) {
@@ -144,8 +164,13 @@ void InputBox::dropEvent(QDropEvent* event) {
     // Whatever became of the drop, the caret Qt drew where it would land goes.
     QDragLeaveEvent leave;
     QLineEdit::dragLeaveEvent(&leave);
-    if (dropped.isNull() || isReadOnly() || !(event->possibleActions() & Qt::CopyAction)) {
+    if (!OffersText(*event)) {
         event->ignore();
+        return;
+    }
+    if (!look::OffersCopy(*event)) {
+        event->ignore();
+        emit refused();
         return;
     }
     // Put in where it was let go, and judged as any other edit. A refused drop

@@ -17,7 +17,9 @@ namespace velmora::ui {
 // stretch of the text shown before and the piece put in its place. The judge
 // takes or refuses it and has the box show the model's text again, so a
 // refused change is undone at once and the box never holds a text that the
-// model does not. The box does not judge texts itself.
+// model does not. The box does not judge texts itself; a drag it answers as
+// it enters by the window's rule for a piece of text, since that answer, not
+// the drop's, is what the other program hears.
 class InputBox : public QLineEdit {
     Q_OBJECT
 
@@ -33,7 +35,8 @@ class InputBox : public QLineEdit {
     void Show(const QString& text);
 
   signals:
-    // A change or a drop that the judge did not take.
+    // A change or a drop that the judge did not take, or a drag that the box
+    // will not take as it enters.
     void refused();
 
   protected:
@@ -44,6 +47,11 @@ class InputBox : public QLineEdit {
     void dropEvent(QDropEvent* event) override;
 
   private:
+    // Whether `event` brings a text and the box takes drops at all.
+    bool OffersText(const QDropEvent& event) const;
+    // Whether the box takes what `event` brings: a text, offered as a copy,
+    // that the rule for a piece of text lets in beside the box's own.
+    bool Takes(const QDropEvent& event) const;
     void RememberSelection();
     void Judged(const QString& text);
 

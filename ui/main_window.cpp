@@ -21,15 +21,14 @@
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "core/units.h"
 #include "dialogs/dialogs.h"
 #include "look/text.h"
 #include "look/twips.h"
@@ -39,6 +38,7 @@
 #include "ui/qt_messages.h"
 #include "window/accessible_texts.h"
 #include "window/window_commands.h"
+#include "window/window_controls.h"
 #include "window/window_layout.h"
 #include "window/window_model.h"
 
@@ -47,15 +47,14 @@ namespace velmora::ui {
 namespace accessible = window::accessible;
 namespace layout = window::layout;
 using look::Utf8;
-using window::ButtonRow;
-using window::kButtons;
-using window::kCheckBoxTabOrder;
+using window::ControlKind;
 using window::kMenuEntries;
 using window::MenuEntry;
 using window::MenuRole;
 using window::Messages;
 using window::OptionGroup;
 using window::Twips;
+using window::WindowControl;
 using window::WindowModel;
 using window::WindowState;
 
@@ -67,10 +66,6 @@ namespace {
 void Describe(QWidget& widget, const std::string& name, const std::string& description) {
     widget.setAccessibleName(QString::fromStdString(name));
     widget.setAccessibleDescription(QString::fromStdString(description));
-}
-
-QString NumberedName(const char* prefix, int number) {
-    return QString::fromLatin1(prefix) + QString::number(number);
 }
 
 template <typename Widget, typename... Args>
@@ -130,27 +125,6 @@ class DrawnCaptionFrame : public QGroupBox {
     QGroupBox uncaptionedTwin_;
 };
 
-// Brings the widgets up to date before every message, so that what stands
-// behind a box is what the command has done so far: the "0" that a Yes answer
-// put into an input box, or the boxes a selection clear has already set.
-class RefreshFirst : public Messages {
-  public:
-    RefreshFirst(Messages& shown, std::function<void()> refresh)
-        : shown_(shown), refresh_(std::move(refresh)) {}
-    void Inform(const window::Notice& notice) override {
-        refresh_();
-        shown_.Inform(notice);
-    }
-    bool Ask(const window::MissingInput& question) override {
-        refresh_();
-        return shown_.Ask(question);
-    }
-
-  private:
-    Messages& shown_;
-    std::function<void()> refresh_;
-};
-
 // A box's background is fixed by the program, so its text colour is fixed with
 // it, to the one the colour scheme pairs with that background: left to the
 // scheme, a dark scheme's light text would land on a box set light before.
@@ -166,19 +140,21 @@ void SetBackground(QLineEdit& box, BoxBackground background, const QPalette& sch
     }
 }
 
-// A 15-digit number in exponent form ("2.19089023002066E+25") is wider than a
-// result box at the window font, and a box that hides its first digits shows
-// the engineer a different number. Such a number gets a smaller size in its
-// box, so every digit stays in view; any other keeps the window font.
+// A number too wide for its result box is shown smaller (window/window_controls.h),
+// so every digit stays in view; any other keeps the window font.
 void FitTextToBox(QLineEdit& box, const QFont& windowFont) {
     // QLineEdit keeps a frame and two pixels either side of its text, and a
     // pixel for the caret.
     const int frame = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box);
     const qreal available = box.width() - 2 * frame - 2 * 2 - 1;
+    const qreal start = windowFont.pointSizeF();
+    const qreal size = window::FittedSize(start, [&](qreal trial) {
+        QFont font = windowFont;
+        font.setPointSizeF(trial);
+        return QFontMetricsF(font).horizontalAdvance(box.text()) <= available;
+    });
     QFont font = windowFont;
-    for (qreal size = font.pointSizeF();
-         size > 5.0 && QFontMetricsF(font).horizontalAdvance(box.text()) > available;) {
-        size -= 0.5;
+    if (size != start) {
         font.setPointSizeF(size);
     }
     if (box.font() != font) {
@@ -194,8 +170,7 @@ MainWindow::MainWindow(QWidget* parent) : MainWindow(nullptr, parent) {}
 MainWindow::MainWindow(std::unique_ptr<Messages> messages, QWidget* parent)
     : QMainWindow(parent),
       messages_(messages ? std::move(messages) : std::make_unique<QtMessages>(this)),
-      refreshFirst_(std::make_unique<RefreshFirst>(*messages_, [this] { Refresh(); })),
-      model_(std::make_unique<WindowModel>(*refreshFirst_)) {
+      model_(std::make_unique<WindowModel>()) {
     InstallChoiceAccessibility();
     setObjectName(QString::fromLatin1(layout::kWindowName));
     setWindowTitle(Utf8(layout::kWindowCaption));
@@ -210,10 +185,10 @@ MainWindow::MainWindow(std::unique_ptr<Messages> messages, QWidget* parent)
     BuildControls(*clientArea);
     BuildMenus();
     setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
-    SetTabOrder();
     ConnectEnterKey();
 
     model_->StartUp();
+    AnswerMessages();
     Refresh();
     inputBoxes_[static_cast<std::size_t>(IndexOf(Quantity::Pitch))]->setFocus();
 }
@@ -230,156 +205,152 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::BuildControls(QWidget& client) {
-    auto* line = Place<QFrame>(client, QStringLiteral("Line1"), layout::kLine1);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-
-    const auto frame = [&client](const layout::FrameRow& row) {
-        QGroupBox* box = Place<DrawnCaptionFrame>(client, QString::fromLatin1(row.name), row.place,
-                                                  DrawnCaptionFrame::Caption::OnBorder);
-        box->setTitle(Utf8(row.caption));
-        return box;
-    };
-    QGroupBox* selection = frame(layout::kSelectionFrame);
-    QGroupBox* input = frame(layout::kInputFrame);
-    resultFrame_ = frame(layout::kResultFrame);
-    BuildSelectionPanel(*selection);
-    BuildInputPanel(*input);
-    BuildResultPanel(*resultFrame_);
-    BuildCommandButtons(*selection, *input, *resultFrame_);
-}
-
-void MainWindow::BuildSelectionPanel(QGroupBox& frame) {
-    BuildUnitGroups(frame, true);
-    for (int i = 0; i < kQuantityCount; ++i) {
-        const QuantityInfo& info = kQuantities[static_cast<std::size_t>(i)];
-        const layout::QuantityRow& row = layout::kQuantityRows[static_cast<std::size_t>(i)];
-        auto* box = Place<SelectionBox>(frame, NumberedName("chk1_", i + 1), row.checkBox);
-        box->setText(Utf8(info.caption));
-        Describe(*box, accessible::SelectionBoxName(info.quantity),
-                 accessible::SelectionBoxDescription());
-        // The box lies in front of the unit frame that starts under its lower edge.
-        box->raise();
-        connect(box, &QCheckBox::toggled, this, [this, q = info.quantity](bool ticked) {
-            Handle([&] {
-                model_->SetBoxValue(q, ticked);
-                return true;
-            });
-        });
-        checkBoxes_[static_cast<std::size_t>(i)] = box;
+    // The frames by name, for the controls they hold; the window's own area first.
+    std::vector<std::pair<std::string_view, QWidget*>> holders{{layout::kWindowName, &client}};
+    std::vector<std::pair<int, QWidget*>> tabStops;
+    std::vector<std::pair<QLabel*, std::string_view>> buddies;
+    for (const WindowControl& control : window::WindowControls()) {
+        const auto holder = std::find_if(holders.begin(), holders.end(),
+                                         [&](const auto& h) { return h.first == control.parent; });
+        QWidget* widget = BuildControl(control, *holder->second);
+        if (control.kind == ControlKind::Panel || control.kind == ControlKind::UnitFrame) {
+            holders.emplace_back(control.name, widget);
+        }
+        if (control.kind == ControlKind::NameLabel) {
+            buddies.emplace_back(static_cast<QLabel*>(widget), control.buddy);
+        }
+        if (control.tabIndex != window::kNoTabStop) {
+            tabStops.emplace_back(control.tabIndex, widget);
+        }
+    }
+    for (const auto& [label, buddy] : buddies) {
+        label->setBuddy(client.findChild<QWidget*>(Utf8(buddy)));
+    }
+    std::sort(tabStops.begin(), tabStops.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabStops.size(); ++i) {
+        QWidget::setTabOrder(tabStops[i - 1].second, tabStops[i].second);
     }
 }
 
-void MainWindow::BuildInputPanel(QGroupBox& frame) {
-    BuildUnitGroups(frame, false);
-    for (int i = 0; i < kQuantityCount; ++i) {
-        const QuantityInfo& info = kQuantities[static_cast<std::size_t>(i)];
-        const layout::QuantityRow& row = layout::kQuantityRows[static_cast<std::size_t>(i)];
-        QLabel* name =
-            PlaceLabel(frame, NumberedName("lbl2_", i + 1), row.nameLabel, Utf8(info.name));
-        const auto judge = [this, q = info.quantity](int from, int to, const QString& inserted) {
-            return Handle([&] {
-                return model_->InsertInputText(q, static_cast<std::size_t>(from),
-                                               static_cast<std::size_t>(to),
-                                               inserted.toStdString());
-            });
-        };
-        auto* box = Place<InputBox>(
-            frame, NumberedName("txt2_", i + 1),
-            {layout::kInputBoxLeft, row.rowTop, layout::kInputBoxWidth, layout::kInputBoxHeight},
-            judge);
-        box->setAlignment(Qt::AlignRight);
-        name->setBuddy(box);
-        Describe(*box, accessible::InputBoxName(info.quantity),
-                 accessible::InputBoxDescription(info.quantity));
-        // The box covers the top edge of its unit frame, the caption "Frame1" included.
-        box->raise();
-        connect(box, &InputBox::refused, this, [] { QApplication::beep(); });
-        inputBoxes_[static_cast<std::size_t>(i)] = box;
-        unitLabels_[static_cast<std::size_t>(i)] = PlaceLabel(
-            frame, NumberedName("lbl2_", i + 11),
-            {layout::kUnitLabelLeft, row.rowTop, row.unitLabelWidth, layout::kLabelHeight},
-            Utf8(row.unitLabelCaption));
-    }
-}
-
-void MainWindow::BuildUnitGroups(QGroupBox& panel, bool output) {
-    const auto& groupRows = output ? layout::kOutputGroups : layout::kInputGroups;
-    auto& items = output ? outputItems_ : inputItems_;
-    for (int g = 0; g < window::kUnitGroupCount; ++g) {
-        const layout::UnitGroupRow& row = groupRows[static_cast<std::size_t>(g)];
-        const QString frameName = QString::fromLatin1(row.frameName);
-        QGroupBox* frame = *row.frameCaption == '\0'
-                               ? Place<QGroupBox>(panel, frameName, row.frame)
-                               : Place<DrawnCaptionFrame>(panel, frameName, row.frame,
-                                                          DrawnCaptionFrame::Caption::Covered);
-        frame->setTitle(Utf8(row.frameCaption));
-        const Quantity q = window::QuantityOfUnitGroup(g);
-        const std::span<const UnitItem> units = UnitsOf(Info(q).units);
-        const auto side = output ? accessible::UnitSide::Output : accessible::UnitSide::Input;
-        // Read in place of the caption: fra2_1's "Frame1" is hidden from the eye too.
-        frame->setAccessibleName(QString::fromStdString(accessible::UnitGroupName(q, side)));
-        for (int item = 0; item < static_cast<int>(units.size()); ++item) {
-            const auto slot = static_cast<std::size_t>(item);
-            auto* button = Place<UnitOption>(
-                *frame,
-                QString::fromLatin1(row.groupName) + QStringLiteral("_") + QString::number(item),
-                row.items[slot]);
-            button->setText(Utf8(units[slot].word));
-            Describe(*button, accessible::UnitItemName(q, side, units[slot].word),
-                     accessible::UnitItemDescription(q, side));
-            // An option is unchosen only by choosing another: the model keeps
-            // its choice when the button alone is unchecked.
-            connect(button, &QRadioButton::toggled, this, [this, q, item, output](bool chosen) {
+QWidget* MainWindow::BuildControl(const WindowControl& control, QWidget& parent) {
+    const QString name = QString::fromStdString(control.name);
+    const QString caption = Utf8(control.caption);
+    const Quantity q = control.quantity;
+    const auto slot = static_cast<std::size_t>(IndexOf(q));
+    switch (control.kind) {
+        case ControlKind::Line: {
+            auto* line = Place<QFrame>(parent, name, control.place);
+            line->setFrameShape(QFrame::HLine);
+            line->setFrameShadow(QFrame::Sunken);
+            return line;
+        }
+        case ControlKind::Panel: {
+            QGroupBox* box = Place<DrawnCaptionFrame>(parent, name, control.place,
+                                                      DrawnCaptionFrame::Caption::OnBorder);
+            box->setTitle(caption);
+            return box;
+        }
+        case ControlKind::UnitFrame: {
+            QGroupBox* frame = control.caption.empty()
+                                   ? Place<QGroupBox>(parent, name, control.place)
+                                   : Place<DrawnCaptionFrame>(parent, name, control.place,
+                                                              DrawnCaptionFrame::Caption::Covered);
+            frame->setTitle(caption);
+            frame->setAccessibleName(QString::fromStdString(control.accessibleName));
+            return frame;
+        }
+        case ControlKind::CheckBox: {
+            auto* box = Place<SelectionBox>(parent, name, control.place);
+            box->setText(caption);
+            Describe(*box, control.accessibleName, control.accessibleDescription);
+            // The box lies in front of the unit frame that starts under its lower edge.
+            box->raise();
+            connect(box, &QCheckBox::toggled, this, [this, q](bool ticked) {
                 Handle([&] {
-                    if (chosen && output) {
-                        model_->ChooseOutputUnit(q, item);
-                    } else if (chosen) {
-                        model_->ChooseInputUnit(q, item);
-                    }
+                    model_->SetBoxValue(q, ticked);
                     return true;
                 });
             });
-            items[static_cast<std::size_t>(g)][slot] = button;
+            checkBoxes_[slot] = box;
+            return box;
+        }
+        case ControlKind::UnitOption: {
+            auto* button = Place<UnitOption>(parent, name, control.place);
+            button->setText(caption);
+            Describe(*button, control.accessibleName, control.accessibleDescription);
+            // An option is unchosen only by choosing another: the model keeps
+            // its choice when the button alone is unchecked.
+            connect(button, &QRadioButton::toggled, this,
+                    [this, q, item = control.item, output = control.output](bool chosen) {
+                        Handle([&] {
+                            if (chosen && output) {
+                                model_->ChooseOutputUnit(q, item);
+                            } else if (chosen) {
+                                model_->ChooseInputUnit(q, item);
+                            }
+                            return true;
+                        });
+                    });
+            auto& items = control.output ? outputItems_ : inputItems_;
+            items[static_cast<std::size_t>(*window::UnitGroupOf(q))]
+                 [static_cast<std::size_t>(control.item)] = button;
+            return button;
+        }
+        case ControlKind::NameLabel: return PlaceLabel(parent, name, control.place, caption);
+        case ControlKind::InputBox: {
+            const auto judge = [this, q](int from, int to, const QString& inserted) {
+                return Handle([&] {
+                    return model_->InsertInputText(q, static_cast<std::size_t>(from),
+                                                   static_cast<std::size_t>(to),
+                                                   inserted.toStdString());
+                });
+            };
+            auto* box = Place<InputBox>(parent, name, control.place, judge);
+            box->setAlignment(Qt::AlignRight);
+            Describe(*box, control.accessibleName, control.accessibleDescription);
+            // The box covers the top edge of its unit frame, the caption "Frame1" included.
+            box->raise();
+            connect(box, &InputBox::refused, this, [] { QApplication::beep(); });
+            inputBoxes_[slot] = box;
+            return box;
+        }
+        case ControlKind::UnitLabel:
+            unitLabels_[slot] = PlaceLabel(parent, name, control.place, caption);
+            return unitLabels_[slot];
+        case ControlKind::ResultLabel: {
+            const auto row = static_cast<std::size_t>(control.item - 1);
+            resultLabels_[row] = PlaceLabel(parent, name, control.place, QString(),
+                                            control.rightAligned ? Qt::AlignRight : Qt::AlignLeft);
+            return resultLabels_[row];
+        }
+        case ControlKind::ResultBox: {
+            auto* box = Place<QLineEdit>(parent, name, control.place);
+            box->setAccessibleName(QString::fromStdString(control.accessibleName));
+            connect(box, &QLineEdit::textChanged, this,
+                    [this, row = control.item](const QString& text) {
+                        Handle([&] {
+                            model_->SetResultText(row, text.toStdString());
+                            return true;
+                        });
+                    });
+            resultFrame_ = static_cast<QGroupBox*>(&parent);
+            resultBoxes_[static_cast<std::size_t>(control.item - 1)] = box;
+            return box;
+        }
+        case ControlKind::Button: {
+            auto* button = Place<QPushButton>(parent, name, control.place);
+            button->setText(caption);
+            Describe(*button, control.accessibleName, control.accessibleDescription);
+            connect(button, &QPushButton::clicked, this,
+                    [this, command = control.command] { Run(command); });
+            // The calculate button is the window's default: drawn as such, and Enter runs it.
+            button->setDefault(control.isDefault);
+            *std::find(commandButtons_.begin(), commandButtons_.end(), nullptr) = button;
+            return button;
         }
     }
-}
-
-void MainWindow::BuildResultPanel(QGroupBox& frame) {
-    for (int i = 0; i < 6; ++i) {
-        const layout::ResultLabelRow& row = layout::kResultLabels[static_cast<std::size_t>(i)];
-        resultLabels_[static_cast<std::size_t>(i)] =
-            PlaceLabel(frame, NumberedName("lbl3_", i + 1), row.place, QString(),
-                       row.rightAligned ? Qt::AlignRight : Qt::AlignLeft);
-    }
-    for (int i = 0; i < 2; ++i) {
-        auto* box = Place<QLineEdit>(frame, NumberedName("txt3_", i + 1),
-                                     layout::kResultBoxes[static_cast<std::size_t>(i)]);
-        box->setAccessibleName(QString::fromStdString(accessible::ResultBoxName(i + 1)));
-        connect(box, &QLineEdit::textChanged, this, [this, i](const QString& text) {
-            Handle([&] {
-                model_->SetResultText(i + 1, text.toStdString());
-                return true;
-            });
-        });
-        resultBoxes_[static_cast<std::size_t>(i)] = box;
-    }
-}
-
-void MainWindow::BuildCommandButtons(QGroupBox& selection, QGroupBox& input, QGroupBox& result) {
-    const std::array<QGroupBox*, 3> panels{&selection, &input, &result};  // in Panel order
-    for (std::size_t i = 0; i < kButtons.size(); ++i) {
-        const ButtonRow& row = kButtons[i];
-        auto* button = Place<QPushButton>(*panels[static_cast<std::size_t>(row.panel)],
-                                          QString::fromLatin1(row.name), row.place);
-        button->setText(Utf8(row.caption));
-        Describe(*button, row.caption, row.description);
-        connect(button, &QPushButton::clicked, this,
-                [this, command = row.command] { Run(command); });
-        commandButtons_[i] = button;
-    }
-    // The calculate button is the window's default: drawn as such, and Enter runs it.
-    commandButtons_[0]->setDefault(true);
+    return nullptr;
 }
 
 void MainWindow::BuildMenus() {
@@ -407,27 +378,6 @@ void MainWindow::BuildMenus() {
     }
 }
 
-void MainWindow::SetTabOrder() {
-    std::vector<QWidget*> order(inputBoxes_.begin(), inputBoxes_.end());
-    order.insert(order.end(), commandButtons_.begin(), commandButtons_.end());
-    for (const int digit : kCheckBoxTabOrder) {
-        order.push_back(checkBoxes_[static_cast<std::size_t>(digit - 1)]);
-    }
-    order.insert(order.end(), resultBoxes_.begin(), resultBoxes_.end());
-    for (const auto* groups : {&outputItems_, &inputItems_}) {
-        for (const auto& group : *groups) {
-            for (QRadioButton* item : group) {
-                if (item != nullptr) {
-                    order.push_back(item);
-                }
-            }
-        }
-    }
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        QWidget::setTabOrder(order[i - 1], order[i]);
-    }
-}
-
 void MainWindow::ConnectEnterKey() {
     // A main window has no default button of its own; these keys stand in for
     // it everywhere in the window, as long as no message or help window is open.
@@ -452,6 +402,7 @@ void MainWindow::Run(Command command) {
         return;
     }
     if (model_->Run(command)) {
+        AnswerMessages();
         Refresh();
         return;
     }
@@ -466,9 +417,25 @@ void MainWindow::Run(Command command) {
 }
 
 bool MainWindow::Handle(const std::function<bool()>& event) {
-    const bool taken = TakesInput() && event();
+    if (!TakesInput()) {
+        Refresh();
+        return false;
+    }
+    const bool taken = event();
+    AnswerMessages();
     Refresh();
     return taken;
+}
+
+void MainWindow::AnswerMessages() {
+    // The widgets are brought up to date before every box, so that what stands
+    // behind it is what the event has done so far: the "0" that a Yes answer
+    // put into an input box, or the boxes a selection clear has already set.
+    while (const std::optional<window::OpenMessage>& open = model_->Waiting()) {
+        Refresh();
+        const bool answer = window::ShowAndAnswer(*messages_, *open);
+        model_->Answer(answer);
+    }
 }
 
 // A screen reader reaches the controls behind a modal message or window, where

@@ -19,6 +19,7 @@ class QRadioButton;
 namespace velmora::window {
 class Messages;
 class WindowModel;
+struct WindowControl;
 }  // namespace velmora::window
 
 namespace velmora::ui {
@@ -54,24 +55,22 @@ class MainWindow : public QMainWindow {
     void changeEvent(QEvent* event) override;
 
   private:
+    // The window's controls from the model's list of them, in its Tab order.
     void BuildControls(QWidget& client);
-    void BuildSelectionPanel(QGroupBox& frame);
-    void BuildInputPanel(QGroupBox& frame);
-    void BuildResultPanel(QGroupBox& frame);
-    void BuildUnitGroups(QGroupBox& panel, bool output);
-    void BuildCommandButtons(QGroupBox& selection, QGroupBox& input, QGroupBox& result);
+    QWidget* BuildControl(const window::WindowControl& control, QWidget& parent);
     void BuildMenus();
-    void SetTabOrder();
     void ConnectEnterKey();
     void OnEnter();
     // Runs `event` unless the window takes no input now, then mirrors the model;
     // returns what `event` returned, or false when it did not run.
     bool Handle(const std::function<bool()>& event);
+    // Shows each message the last event stopped at and hands its answer back,
+    // until the event has ended.
+    void AnswerMessages();
     bool TakesInput() const;
     void Refresh();
 
     std::unique_ptr<window::Messages> messages_;
-    std::unique_ptr<window::Messages> refreshFirst_;  // messages_, after a Refresh
     std::unique_ptr<window::WindowModel> model_;
 
     std::array<QCheckBox*, kQuantityCount> checkBoxes_{};
@@ -83,7 +82,7 @@ class MainWindow : public QMainWindow {
     QGroupBox* resultFrame_ = nullptr;
     std::array<QLabel*, 6> resultLabels_{};
     std::array<QLineEdit*, 2> resultBoxes_{};
-    std::array<QPushButton*, 4> commandButtons_{};  // cmd2_1, cmd1_2, cmd2_2, cmd3_2
+    std::array<QPushButton*, 4> commandButtons_{};  // in the order they are made
 };
 
 }  // namespace velmora::ui

@@ -44,12 +44,14 @@
 
     // A long number in exponent form is wider than a result box at the window
     // font, and a box that hides its first digits shows a different number: it
-    // gets a smaller size until every digit is in view.
+    // gets a smaller size, a step at a time, until every digit is in view.
     function fitResultTexts() {
+        const step = Number(frm1.dataset.fitStep);
+        const smallest = Number(frm1.dataset.fitSmallest);
         for (const box of frm1.querySelectorAll("input[data-box]")) {
             box.style.fontSize = "";
-            for (let size = 12; size > 5 && box.scrollWidth > box.clientWidth; size -= 0.5) {
-                box.style.fontSize = `${size - 0.5}px`;
+            for (let size = parseFloat(getComputedStyle(box).fontSize); size > smallest && box.scrollWidth > box.clientWidth; size -= step) {
+                box.style.fontSize = `${size - step}px`;
             }
             box.scrollLeft = 0;
         }

@@ -1,95 +1,57 @@
 #include "web/page_session.h"
 
-#include <cstddef>
-#include <utility>
+#include <string>
+#include <variant>
 
 #include "window/message_texts.h"
 #include "window/messages.h"
 
 namespace velmora::web {
+namespace {
 
-// Answers the messages of one run from the answers given so far and keeps the
-// first one that has no answer yet, with the window as it stands at that moment.
-class PageSession::Recorder final : public window::Messages {
-  public:
-    void Begin(const std::vector<bool>& answers, const window::WindowModel& model) {
-        answers_ = &answers;
-        model_ = &model;
-        next_ = 0;
-        unanswered_.reset();
+PendingMessage BoxFor(const window::OpenMessage& message) {
+    if (const auto* question = std::get_if<window::MissingInput>(&message)) {
+        // Yes is the default; Escape answers No, as the desktop's box does.
+        const window::MessageText words = window::TextOf(*question);
+        return {std::string(words.title),
+                words.text,
+                {{std::string(window::kYesCaption), true, true, false},
+                 {std::string(window::kNoCaption), false, false, true}}};
     }
+    const window::MessageText words = window::TextOf(std::get<window::Notice>(message));
+    return {std::string(words.title),
+            words.text,
+            {{std::string(window::kOkCaption), true, true, true}}};
+}
 
-    std::optional<PendingMessage> TakeUnanswered() { return std::exchange(unanswered_, {}); }
-
-    void Inform(const window::Notice& notice) override {
-        Meet(window::TextOf(notice), {{std::string(window::kOkCaption), true, true, true}});
-    }
-
-    // Yes is the default; Escape answers No, as the desktop's box does.
-    bool Ask(const window::MissingInput& question) override {
-        return Meet(window::TextOf(question),
-                    {{std::string(window::kYesCaption), true, true, false},
-                     {std::string(window::kNoCaption), false, false, true}});
-    }
-
-  private:
-    bool Meet(const window::MessageText& message, std::vector<MessageButton> buttons) {
-        if (next_ < answers_->size()) {
-            return (*answers_)[next_++];
-        }
-        if (!unanswered_) {
-            unanswered_ = PendingMessage{std::string(message.title), message.text,
-                                         std::move(buttons), model_->State()};
-        }
-        // The rest of this run is thrown away. No ends a calculate command at
-        // once; after a note the routine goes on, but nothing it does is kept.
-        return false;
-    }
-
-    const std::vector<bool>* answers_ = nullptr;
-    const window::WindowModel* model_ = nullptr;
-    std::size_t next_ = 0;
-    std::optional<PendingMessage> unanswered_;
-};
-
-PageSession::PageSession() : messages_(std::make_unique<Recorder>()) {}
-
-PageSession::~PageSession() = default;
+}  // namespace
 
 void PageSession::StartUp() {
-    model_ = std::make_unique<window::WindowModel>(*messages_);
+    model_ = std::make_unique<window::WindowModel>();
     pending_.reset();
     Run([](window::WindowModel& model) { model.StartUp(); });
 }
 
-void PageSession::Run(Event event) {
+void PageSession::Run(const Event& event) {
     // While a message waits, the window takes no input, as on the desktop.
     if (pending_) {
         return;
     }
-    before_ = model_->Save();
-    event_ = std::move(event);
-    answers_.clear();
-    Replay();
+    event(*model_);
+    TakeWaiting();
 }
 
 void PageSession::Answer(bool answer) {
     if (!pending_) {
         return;
     }
-    answers_.push_back(answer);
-    Replay();
+    model_->Answer(answer);
+    TakeWaiting();
 }
 
-const window::WindowState& PageSession::Shown() const {
-    return pending_ ? pending_->behind : model_->State();
-}
-
-void PageSession::Replay() {
-    model_->Restore(before_);
-    messages_->Begin(answers_, *model_);
-    event_(*model_);
-    pending_ = messages_->TakeUnanswered();
+void PageSession::TakeWaiting() {
+    const std::optional<window::OpenMessage>& waiting = model_->Waiting();
+    pending_ = waiting ? std::optional<PendingMessage>(BoxFor(*waiting)) : std::nullopt;
 }
 
 }  // namespace velmora::web

@@ -21,30 +21,23 @@ struct MessageButton {
     bool isEscape;        // Escape and the title bar's close box press it
 };
 
-// A message box that the page is to show, with what stood behind it in the
-// window when the command showed it.
+// A message box that the page is to show.
 struct PendingMessage {
     std::string title;
     std::string text;  // lines joined by a carriage return
     std::vector<MessageButton> buttons;
-    window::WindowState behind;
 };
 
 // A page cannot hold a C++ call open while the user reads a message: the call
 // must return to the browser to let the page draw the box and take the click.
-// So an event that shows messages is run again from its start, from the state
-// the window had before it, with the answers given so far, until it shows a
-// message not yet answered (that run is thrown away and the message waits for
-// the user) or it ends (that run is the event's outcome). The model's routines
-// are plain functions of the window's state and the answers, so each run goes
-// the same way as the last up to the new message, and the order of messages
-// and changes is the desktop's.
+// An event that stops at a message returns with the message pending and the
+// window as the event has left it so far; the user's answer goes on with the
+// event from there.
 class PageSession {
   public:
     using Event = std::function<void(window::WindowModel&)>;
 
-    PageSession();
-    ~PageSession();
+    PageSession() = default;
     PageSession(const PageSession&) = delete;
     PageSession& operator=(const PageSession&) = delete;
 
@@ -53,25 +46,19 @@ class PageSession {
 
     // One user event on the window. Returns with Pending() set when it shows a
     // message; the event goes on with Answer(). Ignored while a message waits.
-    void Run(Event event);
+    void Run(const Event& event);
     void Answer(bool answer);
 
     // The message waiting for an answer, if any.
     const std::optional<PendingMessage>& Pending() const { return pending_; }
 
-    // What the window shows: what stands behind the waiting message, or the
-    // model's state once the event is over.
-    const window::WindowState& Shown() const;
+    // What the window shows: the model's state, as far as the event has come.
+    const window::WindowState& Shown() const { return model_->State(); }
 
   private:
-    class Recorder;
-    void Replay();
+    void TakeWaiting();
 
-    std::unique_ptr<Recorder> messages_;
     std::unique_ptr<window::WindowModel> model_;
-    window::WindowModel::Snapshot before_;
-    Event event_;
-    std::vector<bool> answers_;
     std::optional<PendingMessage> pending_;
 };
 

@@ -7,12 +7,6 @@
 
 // eslint-disable-next-line no-unused-vars
 var VelmoraView = (() => {
-    const kTwipsPerPixel = 15;
-
-    function px(twips) {
-        return `${Number((twips / kTwipsPerPixel).toFixed(3))}px`;
-    }
-
     function make(doc, tag, attributes = {}, ...children) {
         const element = doc.createElement(tag);
         for (const [name, value] of Object.entries(attributes)) {
@@ -143,6 +137,14 @@ var VelmoraView = (() => {
         return bar;
     }
 
+    // The names of the controls that Tab visits, in the order it visits them.
+    function tabOrder(controls) {
+        return controls
+            .filter((c) => c.tabIndex !== undefined)
+            .sort((a, b) => a.tabIndex - b.tabIndex)
+            .map((c) => c.name);
+    }
+
     // frm1 with its controls, nested in their frames as in the description.
     function buildWindow(doc, description, texts) {
         const { window: w } = description;
@@ -158,7 +160,7 @@ var VelmoraView = (() => {
         return make(
             doc,
             "div",
-            { id: w.name, class: "window main", role: "group", "aria-labelledby": `${w.name}-caption`, "data-tab-order": description.tabOrder.join(" ") },
+            { id: w.name, class: "window main", role: "group", "aria-labelledby": `${w.name}-caption`, "data-tab-order": tabOrder(description.controls).join(" "), "data-fit-step": w.fit.step, "data-fit-smallest": w.fit.smallest },
             titleBar(doc, w.name, w.caption, texts.closeBox, { "data-action": "exit" }),
             menuBar(doc, description.menus),
             client,
@@ -218,8 +220,9 @@ var VelmoraView = (() => {
         return [...description.helpWindows.map((page) => helpTemplate(doc, page, texts)), aboutTemplate(doc, description.about, texts), endedTemplate(doc, texts)];
     }
 
-    // The places of every control, in CSS pixels of a fifteenth of a twip.
+    // The places of every control, in CSS pixels of the window's twips.
     function geometry(description) {
+        const px = (twips) => `${Number((twips / description.window.twipsPerPixel).toFixed(3))}px`;
         const rules = [];
         const place = (name, [left, top, width, height]) =>
             rules.push(`[data-place="${name}"]{left:${px(left)};top:${px(top)};width:${px(width)};height:${px(height)}}`);

@@ -2,20 +2,20 @@
 
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
+#include "core/number_conversion.h"
 #include "core/quantity.h"
 #include "core/result_panel.h"
-#include "core/units.h"
-#include "dialogs/about_texts.h"
-#include "dialogs/help_texts.h"
+#include "dialog_texts/about_texts.h"
+#include "dialog_texts/help_texts.h"
 #include "web/json_writer.h"
 #include "web/page_session.h"
 #include "window/accessible_texts.h"
 #include "window/control_model.h"
 #include "window/window_commands.h"
+#include "window/window_controls.h"
 #include "window/window_layout.h"
 
 namespace velmora::web {
@@ -31,8 +31,10 @@ constexpr std::string_view kEndedText = "Velmora を終了しました。";
 constexpr std::string_view kRestartCaption = "もう一度起動する";
 constexpr std::string_view kCloseBoxName = "閉じる";
 
-std::string Numbered(std::string_view prefix, int number) {
-    return std::string(prefix) + std::to_string(number);
+// A figure as the text that reads back as it ("0.5", "5"), for the page to
+// put in an attribute.
+std::string FigureText(double value) {
+    return conversion::GeneralText(value, 15);
 }
 
 void WritePlace(JsonWriter& json, int left, int top, int width, int height) {
@@ -64,139 +66,71 @@ void WriteCommand(JsonWriter& json, Command command) {
     json.Field("action", ActionOf(command)).Field("command", static_cast<int>(command));
 }
 
-// A control's start: its kind, name and the frame (or window) that holds it.
-JsonWriter& BeginControl(JsonWriter& json, std::string_view kind, std::string_view name,
-                         std::string_view parent) {
-    return json.BeginObject().Field("kind", kind).Field("name", name).Field("parent", parent);
-}
-
-void WriteFrame(JsonWriter& json, std::string_view name, std::string_view caption,
-                std::string_view captionStyle, std::string_view parent, const Twips& place) {
-    BeginControl(json, "frame", name, parent)
-        .Field("caption", caption)
-        .Field("captionStyle", captionStyle);
-    WritePlace(json, place);
-}
-
-void WriteButtons(JsonWriter& json, window::Panel panel, std::string_view parent) {
-    for (std::size_t i = 0; i < window::kButtons.size(); ++i) {
-        const window::ButtonRow& button = window::kButtons[i];
-        if (button.panel != panel) {
-            continue;
-        }
-        BeginControl(json, "button", button.name, parent)
-            .Field("caption", button.caption)
-            .Field("ariaName", button.caption)
-            .Field("ariaDescription", button.description)
-            .Field("isDefault", i == 0);
-        WriteCommand(json, button.command);
-        WritePlace(json, button.place);
-        json.EndObject();
+std::string_view KindName(window::ControlKind kind) {
+    using window::ControlKind;
+    switch (kind) {
+        case ControlKind::Line: return "line";
+        case ControlKind::Panel:
+        case ControlKind::UnitFrame: return "frame";
+        case ControlKind::CheckBox: return "check";
+        case ControlKind::UnitOption: return "radio";
+        case ControlKind::InputBox:
+        case ControlKind::ResultBox: return "text";
+        case ControlKind::NameLabel:
+        case ControlKind::UnitLabel:
+        case ControlKind::ResultLabel: return "label";
+        case ControlKind::Button: return "button";
     }
+    return "";
 }
 
-// The unit frames of one side and their option buttons. They come before the
-// boxes of their panel, which lie in front of their top edges.
-void WriteUnitGroups(JsonWriter& json, bool output, std::string_view parent) {
-    const auto& groups = output ? layout::kOutputGroups : layout::kInputGroups;
-    const auto side =
-        output ? window::accessible::UnitSide::Output : window::accessible::UnitSide::Input;
-    for (int g = 0; g < window::kUnitGroupCount; ++g) {
-        const layout::UnitGroupRow& group = groups[static_cast<std::size_t>(g)];
-        const Quantity q = window::QuantityOfUnitGroup(g);
-        const std::span<const UnitItem> units = UnitsOf(Info(q).units);
-        const bool captioned = *group.frameCaption != '\0';
-        WriteFrame(json, group.frameName, group.frameCaption, captioned ? "covered" : "none",
-                   parent, group.frame);
-        json.Field("ariaName", window::accessible::UnitGroupName(q, side)).EndObject();
-        for (int item = 0; item < static_cast<int>(units.size()); ++item) {
-            const auto slot = static_cast<std::size_t>(item);
-            const std::string name = std::string(group.groupName) + "_" + std::to_string(item);
-            BeginControl(json, "radio", name, group.frameName)
-                .Field("caption", units[slot].word)
-                .Field("group", group.groupName)
-                .Field("side", output ? "output" : "input")
-                .Field("digit", static_cast<int>(q))
-                .Field("item", item)
-                .Field("ariaName", window::accessible::UnitItemName(q, side, units[slot].word))
-                .Field("ariaDescription", window::accessible::UnitItemDescription(q, side));
-            WritePlace(json, group.items[slot]);
-            json.EndObject();
-        }
+void WriteControl(JsonWriter& json, const window::WindowControl& c) {
+    using window::ControlKind;
+    json.BeginObject()
+        .Field("kind", KindName(c.kind))
+        .Field("name", c.name)
+        .Field("parent", c.parent);
+    if (c.kind != ControlKind::Line && c.kind != ControlKind::InputBox &&
+        c.kind != ControlKind::ResultBox) {
+        json.Field("caption", c.caption);
     }
-}
-
-void WriteSelectionPanel(JsonWriter& json) {
-    const layout::FrameRow& frame = layout::kSelectionFrame;
-    WriteFrame(json, frame.name, frame.caption, "border", layout::kWindowName, frame.place);
+    if (!c.accessibleName.empty()) {
+        json.Field("ariaName", c.accessibleName);
+    }
+    if (!c.accessibleDescription.empty()) {
+        json.Field("ariaDescription", c.accessibleDescription);
+    }
+    const int digit = static_cast<int>(c.quantity);
+    switch (c.kind) {
+        case ControlKind::Panel: json.Field("captionStyle", "border"); break;
+        case ControlKind::UnitFrame:
+            json.Field("captionStyle", c.caption.empty() ? "none" : "covered");
+            break;
+        case ControlKind::CheckBox: json.Field("digit", digit); break;
+        case ControlKind::UnitOption:
+            json.Field("group", c.group)
+                .Field("side", c.output ? "output" : "input")
+                .Field("digit", digit)
+                .Field("item", c.item);
+            break;
+        case ControlKind::NameLabel: json.Field("labelFor", c.buddy); break;
+        case ControlKind::InputBox: json.Field("digit", digit).Field("align", "right"); break;
+        case ControlKind::ResultLabel:
+            json.Field("align", c.rightAligned ? "right" : "left");
+            break;
+        case ControlKind::ResultBox: json.Field("box", c.item).Field("align", "left"); break;
+        case ControlKind::Button:
+            json.Field("isDefault", c.isDefault);
+            WriteCommand(json, c.command);
+            break;
+        case ControlKind::Line:
+        case ControlKind::UnitLabel: break;
+    }
+    if (c.tabIndex != window::kNoTabStop) {
+        json.Field("tabIndex", c.tabIndex);
+    }
+    WritePlace(json, c.place);
     json.EndObject();
-    WriteUnitGroups(json, true, frame.name);
-    for (const QuantityInfo& info : kQuantities) {
-        const int digit = static_cast<int>(info.quantity);
-        BeginControl(json, "check", Numbered("chk1_", digit), frame.name)
-            .Field("caption", info.caption)
-            .Field("digit", digit)
-            .Field("ariaName", window::accessible::SelectionBoxName(info.quantity))
-            .Field("ariaDescription", window::accessible::SelectionBoxDescription());
-        WritePlace(json, layout::kQuantityRows[static_cast<std::size_t>(digit - 1)].checkBox);
-        json.EndObject();
-    }
-    WriteButtons(json, window::Panel::Selection, frame.name);
-}
-
-void WriteInputPanel(JsonWriter& json) {
-    const layout::FrameRow& frame = layout::kInputFrame;
-    WriteFrame(json, frame.name, frame.caption, "border", layout::kWindowName, frame.place);
-    json.EndObject();
-    WriteUnitGroups(json, false, frame.name);
-    for (const QuantityInfo& info : kQuantities) {
-        const int digit = static_cast<int>(info.quantity);
-        const layout::QuantityRow& row = layout::kQuantityRows[static_cast<std::size_t>(digit - 1)];
-        const std::string box = Numbered("txt2_", digit);
-        BeginControl(json, "label", Numbered("lbl2_", digit), frame.name)
-            .Field("caption", info.name)
-            .Field("labelFor", box);
-        WritePlace(json, row.nameLabel);
-        json.EndObject();
-        BeginControl(json, "text", box, frame.name)
-            .Field("digit", digit)
-            .Field("align", "right")
-            .Field("ariaName", window::accessible::InputBoxName(info.quantity))
-            .Field("ariaDescription", window::accessible::InputBoxDescription(info.quantity));
-        WritePlace(json, layout::kInputBoxLeft, row.rowTop, layout::kInputBoxWidth,
-                   layout::kInputBoxHeight);
-        json.EndObject();
-        BeginControl(json, "label", Numbered("lbl2_", digit + 10), frame.name)
-            .Field("caption", row.unitLabelCaption);
-        WritePlace(json, layout::kUnitLabelLeft, row.rowTop, row.unitLabelWidth,
-                   layout::kLabelHeight);
-        json.EndObject();
-    }
-    WriteButtons(json, window::Panel::Input, frame.name);
-}
-
-void WriteResultPanel(JsonWriter& json) {
-    const layout::FrameRow& frame = layout::kResultFrame;
-    WriteFrame(json, frame.name, frame.caption, "border", layout::kWindowName, frame.place);
-    json.EndObject();
-    for (std::size_t i = 0; i < layout::kResultLabels.size(); ++i) {
-        const layout::ResultLabelRow& label = layout::kResultLabels[i];
-        BeginControl(json, "label", Numbered("lbl3_", static_cast<int>(i) + 1), frame.name)
-            .Field("caption", "")
-            .Field("align", label.rightAligned ? "right" : "left");
-        WritePlace(json, label.place);
-        json.EndObject();
-    }
-    for (std::size_t i = 0; i < layout::kResultBoxes.size(); ++i) {
-        const int row = static_cast<int>(i) + 1;
-        BeginControl(json, "text", Numbered("txt3_", row), frame.name)
-            .Field("box", row)
-            .Field("align", "left")
-            .Field("ariaName", window::accessible::ResultBoxName(row));
-        WritePlace(json, layout::kResultBoxes[i]);
-        json.EndObject();
-    }
-    WriteButtons(json, window::Panel::Result, frame.name);
 }
 
 void WriteMenus(JsonWriter& json) {
@@ -215,30 +149,6 @@ void WriteMenus(JsonWriter& json) {
             WriteCommand(json, entry.command);
         }
         json.EndObject();
-    }
-    json.EndArray();
-}
-
-void WriteTabOrder(JsonWriter& json) {
-    json.Key("tabOrder").BeginArray();
-    for (int digit = 1; digit <= kQuantityCount; ++digit) {
-        json.String(Numbered("txt2_", digit));
-    }
-    for (const window::ButtonRow& button : window::kButtons) {
-        json.String(button.name);
-    }
-    for (const int digit : window::kCheckBoxTabOrder) {
-        json.String(Numbered("chk1_", digit));
-    }
-    json.String("txt3_1").String("txt3_2");
-    for (const auto* groups : {&layout::kOutputGroups, &layout::kInputGroups}) {
-        for (int g = 0; g < window::kUnitGroupCount; ++g) {
-            const layout::UnitGroupRow& group = (*groups)[static_cast<std::size_t>(g)];
-            const auto count = UnitsOf(Info(window::QuantityOfUnitGroup(g)).units).size();
-            for (std::size_t item = 0; item < count; ++item) {
-                json.String(std::string(group.groupName) + "_" + std::to_string(item));
-            }
-        }
     }
     json.EndArray();
 }
@@ -304,46 +214,74 @@ void WriteAboutWindow(JsonWriter& json) {
     json.EndObject().EndObject();
 }
 
-// The state of the unit groups of one side, an entry per option button.
-void WriteUnitGroupStates(JsonWriter& json, const std::array<layout::UnitGroupRow, 3>& rows,
-                          const std::array<window::OptionGroup, window::kUnitGroupCount>& groups) {
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        for (int item = 0; item < groups[g].Count(); ++item) {
-            const window::OptionItem& option = groups[g].Item(item);
-            json.Key(std::string(rows[g].groupName) + "_" + std::to_string(item))
+// What one control shows now, for the controls that change.
+void WriteControlState(JsonWriter& json, const window::WindowControl& c,
+                       const window::WindowState& state) {
+    using window::ControlKind;
+    const auto slot = static_cast<std::size_t>(IndexOf(c.quantity));
+    const ResultPanel& results = state.results;
+    switch (c.kind) {
+        case ControlKind::CheckBox:
+            json.Key(c.name).BeginObject().Field("checked", state.ticked[slot]).EndObject();
+            break;
+        case ControlKind::InputBox: {
+            const window::InputBox& box = state.inputs[slot];
+            json.Key(c.name)
+                .BeginObject()
+                .Field("value", box.text)
+                .Field("disabled", !box.enabled)
+                .Field("grey", box.background == BoxBackground::ButtonFace)
+                .EndObject();
+            break;
+        }
+        case ControlKind::UnitLabel:
+            json.Key(c.name)
+                .BeginObject()
+                .Field("hidden", !state.unitLabelVisible[slot])
+                .EndObject();
+            break;
+        case ControlKind::UnitOption: {
+            const window::OptionGroup& group =
+                c.output ? state.OutputUnits(c.quantity) : state.InputUnits(c.quantity);
+            const window::OptionItem& option = group.Item(c.item);
+            json.Key(c.name)
                 .BeginObject()
                 .Field("checked", option.chosen)
                 .Field("disabled", !option.enabled)
                 .EndObject();
+            break;
         }
-    }
-}
-
-void WriteResultStates(JsonWriter& json, const ResultPanel& results) {
-    json.Key(layout::kResultFrame.name)
-        .BeginObject()
-        .Field("caption", results.frameCaption)
-        .EndObject();
-    for (std::size_t i = 0; i < results.labels.size(); ++i) {
-        const PanelLabel& label = results.labels[i];
-        json.Key(Numbered("lbl3_", static_cast<int>(i) + 1))
-            .BeginObject()
-            .Field("text", label.caption)
-            .Field("hidden", !label.visible)
-            .EndObject();
-    }
-    for (std::size_t i = 0; i < results.boxes.size(); ++i) {
-        const PanelValueBox& box = results.boxes[i];
-        const int row = static_cast<int>(i) + 1;
-        json.Key(Numbered("txt3_", row))
-            .BeginObject()
-            .Field("value", box.text)
-            .Field("hidden", !box.visible)
-            .Field("disabled", !box.enabled)
-            .Field("grey", box.background == BoxBackground::ButtonFace)
-            // What the number beside it is of, for a reader.
-            .Field("description", window::accessible::ResultBoxDescription(results, row))
-            .EndObject();
+        case ControlKind::Panel:
+            if (c.name == layout::kResultFrame.name) {
+                json.Key(c.name).BeginObject().Field("caption", results.frameCaption).EndObject();
+            }
+            break;
+        case ControlKind::ResultLabel: {
+            const PanelLabel& label = results.labels[static_cast<std::size_t>(c.item - 1)];
+            json.Key(c.name)
+                .BeginObject()
+                .Field("text", label.caption)
+                .Field("hidden", !label.visible)
+                .EndObject();
+            break;
+        }
+        case ControlKind::ResultBox: {
+            const PanelValueBox& box = results.boxes[static_cast<std::size_t>(c.item - 1)];
+            json.Key(c.name)
+                .BeginObject()
+                .Field("value", box.text)
+                .Field("hidden", !box.visible)
+                .Field("disabled", !box.enabled)
+                .Field("grey", box.background == BoxBackground::ButtonFace)
+                // What the number beside it is of, for a reader.
+                .Field("description", window::accessible::ResultBoxDescription(results, c.item))
+                .EndObject();
+            break;
+        }
+        case ControlKind::Line:
+        case ControlKind::UnitFrame:
+        case ControlKind::NameLabel:
+        case ControlKind::Button: break;
     }
 }
 
@@ -385,17 +323,19 @@ std::string WindowJson() {
         .Field("caption", layout::kWindowCaption)
         .Field("width", layout::kClientWidth)
         .Field("height", layout::kClientHeight)
+        .Field("twipsPerPixel", window::kTwipsPerPixel);
+    json.Key("fit")
+        .BeginObject()
+        .Field("step", FigureText(window::kResultTextFit.step))
+        .Field("smallest", FigureText(window::kResultTextFit.smallest))
+        .EndObject()
         .EndObject();
     json.Key("controls").BeginArray();
-    BeginControl(json, "line", "Line1", layout::kWindowName);
-    WritePlace(json, layout::kLine1);
-    json.EndObject();
-    WriteSelectionPanel(json);
-    WriteInputPanel(json);
-    WriteResultPanel(json);
+    for (const window::WindowControl& control : window::WindowControls()) {
+        WriteControl(json, control);
+    }
     json.EndArray();
     WriteMenus(json);
-    WriteTabOrder(json);
     WriteHelpWindows(json);
     WriteAboutWindow(json);
     json.Key("page")
@@ -412,27 +352,9 @@ std::string StateJson(const PageSession& session) {
     const window::WindowState& state = session.Shown();
     JsonWriter json;
     json.BeginObject().Key("controls").BeginObject();
-    for (int digit = 1; digit <= kQuantityCount; ++digit) {
-        const auto slot = static_cast<std::size_t>(digit - 1);
-        const window::InputBox& box = state.inputs[slot];
-        json.Key(Numbered("chk1_", digit))
-            .BeginObject()
-            .Field("checked", state.ticked[slot])
-            .EndObject()
-            .Key(Numbered("txt2_", digit))
-            .BeginObject()
-            .Field("value", box.text)
-            .Field("disabled", !box.enabled)
-            .Field("grey", box.background == BoxBackground::ButtonFace)
-            .EndObject()
-            .Key(Numbered("lbl2_", digit + 10))
-            .BeginObject()
-            .Field("hidden", !state.unitLabelVisible[slot])
-            .EndObject();
+    for (const window::WindowControl& control : window::WindowControls()) {
+        WriteControlState(json, control, state);
     }
-    WriteUnitGroupStates(json, layout::kOutputGroups, state.outputUnits);
-    WriteUnitGroupStates(json, layout::kInputGroups, state.inputUnits);
-    WriteResultStates(json, state.results);
     json.EndObject();
     WriteMessage(json, session.Pending());
     json.EndObject();

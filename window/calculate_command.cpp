@@ -10,7 +10,6 @@
 #include "core/units.h"
 #include "core/working_values.h"
 #include "window/control_model.h"
-#include "window/messages.h"
 
 namespace velmora::window {
 namespace {
@@ -34,50 +33,69 @@ Result<double> TypedValueInWorkingUnit(Quantity q, const std::string& text, Unit
     return working;
 }
 
-void ReportFailure(const Failure& failure, WindowState& state, const WorkingValues& values,
-                   Messages& messages) {
+CalculationStop ReportFailure(const Failure& failure, WindowState& state,
+                              const WorkingValues& values) {
     // No result from an earlier run may stand beside the inputs that failed.
     ResetResults(state.results);
-    messages.Inform(CalculationFailed{failure, values.arithmeticCode});
+    return {Notice{CalculationFailed{failure, values.arithmeticCode}}, std::nullopt};
 }
 
-enum class Pass : std::uint8_t { Complete, Stopped };
-
-// Reads one quantity into the working values; Stopped when the user declined to
-// go on without it or its value cannot be read.
-Pass ReadQuantity(Quantity q, WindowState& state, WorkingValues& values, Messages& messages) {
-    const QuantityInfo& info = Info(q);
+// Reads one quantity into the working values; stops where the user is asked
+// about its missing value, or its value cannot be read. `answeredYes` when the
+// user has already said to go on without it.
+std::optional<CalculationStop> ReadQuantity(int index, bool answeredYes, WindowState& state,
+                                            WorkingValues& values) {
+    const QuantityInfo& info = kQuantities[static_cast<std::size_t>(index)];
+    const Quantity q = info.quantity;
     const bool hasUnits = info.units != UnitFamily::None;
     if (state.Ticked(q)) {
         values.arithmeticCode += info.digit;
         if (hasUnits) {
             values.UnitOf(q) = UnitFromGroup(q, state.OutputUnits(q));
         }
-        return Pass::Complete;
+        return std::nullopt;
     }
     InputBox& box = state.Input(q);
-    if (CountsAsMissing(box.text)) {
-        if (!messages.Ask(MissingInput{q})) {
-            return Pass::Stopped;
-        }
+    if (answeredYes) {
         // The Yes answer types a zero for the user. (Assigned as one character:
         // GCC 12 mistakes assigning a literal here for an overlapping copy.)
         box.text.assign(1, '0');
         values.arithmeticCode += info.digit;
+    } else if (CountsAsMissing(box.text)) {
+        return CalculationStop{MissingInput{q}, CalculationPlace{index}};
     }
     if (!hasUnits) {
         values[q].input.emplace<TypedText>(box.text);
-        return Pass::Complete;
+        return std::nullopt;
     }
     const UnitCode unit = UnitFromGroup(q, state.InputUnits(q));
     values.UnitOf(q) = unit;
     const Result<double> working = TypedValueInWorkingUnit(q, box.text, unit);
     if (!working.ok()) {
-        ReportFailure(working.failure(), state, values, messages);
-        return Pass::Stopped;
+        return ReportFailure(working.failure(), state, values);
     }
     values[q].input = working.value();
-    return Pass::Complete;
+    return std::nullopt;
+}
+
+// Reads the quantities from `first` on (the first of them answered Yes when
+// `answeredYes`), then runs the code's catalogue entry.
+std::optional<CalculationStop> CalculateFrom(int first, bool answeredYes, WindowState& state,
+                                             WorkingValues& values) {
+    for (int i = first; i < kQuantityCount; ++i) {
+        if (std::optional<CalculationStop> stop =
+                ReadQuantity(i, answeredYes && i == first, state, values)) {
+            return stop;
+        }
+    }
+    const std::optional<CatalogueEntry> entry = FindEntry(values.arithmeticCode);
+    if (!entry) {
+        return CalculationStop{Notice{UnknownCode{values.arithmeticCode}}, std::nullopt};
+    }
+    if (const std::optional<Failure> failure = ShowEntry(*entry, values, state.results)) {
+        return ReportFailure(*failure, state, values);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -90,21 +108,14 @@ bool CountsAsMissing(std::string_view text) {
     return reading.status != ReadStatus::Ok || reading.value == 0.0;
 }
 
-void RunCalculation(WindowState& state, WorkingValues& values, Messages& messages) {
+std::optional<CalculationStop> StartCalculation(WindowState& state, WorkingValues& values) {
     values.ResetForCalculation();
-    for (const QuantityInfo& info : kQuantities) {
-        if (ReadQuantity(info.quantity, state, values, messages) == Pass::Stopped) {
-            return;
-        }
-    }
-    const std::optional<CatalogueEntry> entry = FindEntry(values.arithmeticCode);
-    if (!entry) {
-        messages.Inform(UnknownCode{values.arithmeticCode});
-        return;
-    }
-    if (const std::optional<Failure> failure = ShowEntry(*entry, values, state.results)) {
-        ReportFailure(*failure, state, values, messages);
-    }
+    return CalculateFrom(0, false, state, values);
+}
+
+std::optional<CalculationStop> ContinueCalculation(WindowState& state, WorkingValues& values,
+                                                   CalculationPlace place) {
+    return CalculateFrom(place.next, true, state, values);
 }
 
 }  // namespace velmora::window

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "core/quantity.h"
+#include "window/messages.h"
 
 namespace velmora {
 struct WorkingValues;
@@ -10,7 +12,6 @@ struct WorkingValues;
 
 namespace velmora::window {
 
-class Messages;
 struct WindowState;
 
 // Whether an input box counts as not filled in: empty, "0", or any text that
@@ -19,11 +20,32 @@ struct WindowState;
 // zeros and go on to the calculation.
 bool CountsAsMissing(std::string_view text);
 
+// How far a calculate command has come: the quantities before `next` are read,
+// and `next` is the one whose missing value was just asked about.
+struct CalculationPlace {
+    int next = 0;
+    bool operator==(const CalculationPlace&) const = default;
+};
+
+// Where a calculate command stopped: the message it shows, and for the
+// question, the place it goes on from after a Yes. A notice ends the command.
+struct CalculationStop {
+    OpenMessage message;
+    std::optional<CalculationPlace> onYes;
+};
+
 // The calculate command: reads every quantity that is not ticked (asking what
 // to do about each missing one), stores the inputs in working units, builds the
 // arithmetic code from the ticked boxes and the Yes answers, and runs its
 // catalogue entry. A No answer or an unknown code leaves the result panel as it
-// was; a failed calculation empties it and says what to fix.
-void RunCalculation(WindowState& state, WorkingValues& values, Messages& messages);
+// was; a failed calculation empties it and says what to fix. Runs up to the end
+// or the first message, which it returns.
+std::optional<CalculationStop> StartCalculation(WindowState& state, WorkingValues& values);
+
+// The command stopped at the question about `place.next`, answered Yes: a zero
+// is typed for the user and the command goes on from there, up to its end or
+// its next message.
+std::optional<CalculationStop> ContinueCalculation(WindowState& state, WorkingValues& values,
+                                                   CalculationPlace place);
 
 }  // namespace velmora::window

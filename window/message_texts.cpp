@@ -80,7 +80,6 @@ std::string ZeroInputsLine(const QuantitySet& zeroInputs) {
     return line;
 }
 
-
 // What the user is told when a calculation has no value, in plain Japanese. A
 // text that is not a number is quoted with its quantity's name; an arithmetic
 // failure names the inputs that read as zero (if any) and ends with the

@@ -1,8 +1,9 @@
 #pragma once
 
-// Every message the main window shows, as what it means. The window model
-// sends these; each view shows them modally with the information icon, in the
-// words that window/message_texts.h makes from them.
+// Every message the main window shows, as what it means. A command of the
+// window model stops at one of these and waits for its answer; each view shows
+// it modally with the information icon, in the words that
+// window/message_texts.h makes from them, and hands the answer back.
 
 #include <string>
 #include <variant>
@@ -41,6 +42,10 @@ struct CalculationFailed {
 // A message with a single OK button.
 using Notice = std::variant<SelectionAdvice, UnknownCode, CalculationFailed>;
 
+// The message a command stopped at: the question (Yes or No) or a notice (OK).
+using OpenMessage = std::variant<MissingInput, Notice>;
+
+// How a face shows a message and learns its answer, when it can wait for it.
 class Messages {
   public:
     virtual ~Messages();
@@ -49,5 +54,8 @@ class Messages {
     // Yes (the default) or No; true for Yes.
     virtual bool Ask(const MissingInput& question) = 0;
 };
+
+// Shows `message` through `messages`; the answer, true for Yes or OK.
+bool ShowAndAnswer(Messages& messages, const OpenMessage& message);
 
 }  // namespace velmora::window

@@ -12,58 +12,69 @@
 
 namespace velmora::window {
 
-// The window's messages, each counted while it waits for its answer.
-class WindowModel::CountedMessages : public Messages {
-  public:
-    CountedMessages(Messages& shown, int& open) : shown_(shown), open_(open) {}
-    void Inform(const Notice& notice) override {
-        const Open open(open_);
-        shown_.Inform(notice);
-    }
-    bool Ask(const MissingInput& question) override {
-        const Open open(open_);
-        return shown_.Ask(question);
-    }
-
-  private:
-    struct Open {
-        explicit Open(int& count) : count_(++count) {}
-        ~Open() { --count_; }
-        Open(const Open&) = delete;
-        Open& operator=(const Open&) = delete;
-        int& count_;
-    };
-    Messages& shown_;
-    int& open_;
-};
-
-WindowModel::WindowModel(Messages& messages)
-    : messages_(std::make_unique<CountedMessages>(messages, messagesOpen_)) {}
-
-WindowModel::~WindowModel() = default;
-
-void WindowModel::Restore(const Snapshot& snapshot) {
-    state_ = snapshot.state;
-    values_ = snapshot.values;
-}
-
 void WindowModel::StartUp() {
-    SetDefaultSelection();
-    SetDefaultInputs();
-    ResetResults(state_.results);
+    ResetToDefaults({ResetStep::TickLoad, true});
 }
 
 void WindowModel::SetBoxValue(Quantity q, bool ticked) {
     if (AwaitsAnswer() || state_.Ticked(q) == ticked) {
         return;
     }
-    // The box counts as ticked before the warning looks at the selection.
-    state_.Ticked(q) = ticked;
     if (ticked) {
-        WarnSelection();
-        ApplyTick(state_, q);
+        Tick(q, std::nullopt);
     } else {
+        Untick(q);
+    }
+}
+
+bool WindowModel::Tick(Quantity q, std::optional<DefaultsFrom> then) {
+    if (state_.Ticked(q)) {
+        return true;
+    }
+    // The box counts as ticked before the warning looks at the selection.
+    state_.Ticked(q) = true;
+    const SelectionWarning warning =
+        WarnSelectionFor(state_.SelectionCount(), state_.Ticked(Quantity::Load),
+                         state_.Ticked(Quantity::Stress), state_.Ticked(Quantity::Diameter));
+    if (warning != SelectionWarning::None) {
+        waiting_ = Notice{SelectionAdvice{warning}};
+        resume_ = AfterAdvice{q, then};
+        return false;
+    }
+    ApplyTick(state_, q);
+    return true;
+}
+
+void WindowModel::Untick(Quantity q) {
+    if (state_.Ticked(q)) {
+        state_.Ticked(q) = false;
         ApplyUntick(state_, q);
+    }
+}
+
+void WindowModel::Answer(bool yes) {
+    if (!waiting_) {
+        return;
+    }
+    const Resume resume = std::exchange(resume_, {});
+    waiting_.reset();
+    if (const auto* place = std::get_if<CalculationPlace>(&resume)) {
+        // No leaves the result panel as it was.
+        if (yes) {
+            StopAt(ContinueCalculation(state_, values_, *place));
+        }
+    } else if (const auto* advice = std::get_if<AfterAdvice>(&resume)) {
+        ApplyTick(state_, advice->q);
+        if (advice->then) {
+            ResetToDefaults(*advice->then);
+        }
+    }
+}
+
+void WindowModel::StopAt(const std::optional<CalculationStop>& stop) {
+    if (stop) {
+        waiting_ = stop->message;
+        resume_ = stop->onYes ? Resume{*stop->onYes} : Resume{};
     }
 }
 
@@ -109,7 +120,7 @@ void WindowModel::SetResultText(int box, std::string text) {
 
 void WindowModel::RunCalculation() {
     if (!AwaitsAnswer()) {
-        window::RunCalculation(state_, values_, *messages_);
+        StopAt(StartCalculation(state_, values_));
     }
 }
 
@@ -147,21 +158,34 @@ void WindowModel::ClearSelection() {
     if (AwaitsAnswer()) {
         return;
     }
-    SetDefaultSelection();
-    SetDefaultInputs();
+    ResetToDefaults({ResetStep::TickLoad, false});
 }
 
-void WindowModel::SetDefaultSelection() {
+void WindowModel::ResetToDefaults(DefaultsFrom from) {
     // Each box change runs its own tick or untick actions, warnings included;
-    // that is what unlocks the input boxes of quantities that were ticked.
-    SetBoxValue(Quantity::Load, true);
-    state_.OutputUnits(Quantity::Load).Choose(0);
-    SetBoxValue(Quantity::Stress, true);
+    // that is what unlocks the input boxes of quantities that were ticked. A
+    // tick's advice stops the reset, which goes on from the next step once the
+    // advice is answered.
+    if (from.step <= ResetStep::TickLoad &&
+        !Tick(Quantity::Load, DefaultsFrom{ResetStep::LoadUnit, from.startUp})) {
+        return;
+    }
+    if (from.step <= ResetStep::LoadUnit) {
+        state_.OutputUnits(Quantity::Load).Choose(0);
+    }
+    if (from.step <= ResetStep::TickStress &&
+        !Tick(Quantity::Stress, DefaultsFrom{ResetStep::StressUnit, from.startUp})) {
+        return;
+    }
     state_.OutputUnits(Quantity::Stress).Choose(2);
     for (int i = IndexOf(Quantity::Pitch); i < kQuantityCount; ++i) {
-        SetBoxValue(QuantityAt(i), false);
+        Untick(QuantityAt(i));
     }
     state_.OutputUnits(Quantity::Modulus).SetAll(false, std::nullopt);
+    SetDefaultInputs();
+    if (from.startUp) {
+        ResetResults(state_.results);
+    }
 }
 
 void WindowModel::SetDefaultInputs() {
@@ -185,15 +209,6 @@ void WindowModel::SetDefaultInputs() {
     for (const Quantity q :
          {Quantity::Load, Quantity::Stress, Quantity::Count, Quantity::Modulus}) {
         state_.unitLabelVisible[static_cast<std::size_t>(IndexOf(q))] = false;
-    }
-}
-
-void WindowModel::WarnSelection() {
-    const SelectionWarning warning =
-        WarnSelectionFor(state_.SelectionCount(), state_.Ticked(Quantity::Load),
-                         state_.Ticked(Quantity::Stress), state_.Ticked(Quantity::Diameter));
-    if (warning != SelectionWarning::None) {
-        messages_->Inform(SelectionAdvice{warning});
     }
 }
 

@@ -1,32 +1,35 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "core/quantity.h"
 #include "core/working_values.h"
+#include "window/calculate_command.h"
 #include "window/control_model.h"
+#include "window/messages.h"
 #include "window/window_commands.h"
 
 namespace velmora::window {
-
-class Messages;
 
 // The behaviour of the main window as plain data and routines: what every
 // control shows, and what each user event or command does to it. The widgets
 // only mirror this state and forward events here.
 //
-// While one of its messages waits for an answer the window takes nothing from
+// An event either finishes or stops at a message (Waiting()), the window
+// standing as the event has left it so far; Answer() goes on from exactly
+// there. While a message waits for its answer the window takes nothing from
 // the user: every event below is then refused and changes nothing, so that a
-// screen reader's action or a nested event cannot change a command's inputs
+// screen reader's action or a stray event cannot change a command's inputs
 // under it. The model does not know of the help and About windows; a view
 // that opens them keeps events away itself.
 class WindowModel {
   public:
-    explicit WindowModel(Messages& messages);
-    ~WindowModel();
+    WindowModel() = default;
     WindowModel(const WindowModel&) = delete;
     WindowModel& operator=(const WindowModel&) = delete;
 
@@ -55,7 +58,13 @@ class WindowModel {
     void SetResultText(int box, std::string text);
 
     // Whether a message waits for the user's answer.
-    bool AwaitsAnswer() const { return messagesOpen_ > 0; }
+    bool AwaitsAnswer() const { return waiting_.has_value(); }
+    // The message the last event stopped at, while it waits.
+    const std::optional<OpenMessage>& Waiting() const { return waiting_; }
+    // The user's answer to the waiting message, true for Yes or OK: the event
+    // goes on from where it stopped, up to its end or its next message. Does
+    // nothing when no message waits.
+    void Answer(bool yes);
 
     // The commands of the window's own state: the calculation and the three
     // clears. Returns false, doing nothing, for a command that each view
@@ -70,26 +79,36 @@ class WindowModel {
     const WindowState& State() const { return state_; }
     const WorkingValues& Values() const { return values_; }
 
-    // The window as it stands, to come back to: a view that cannot hold a
-    // command open while the user reads a message runs the command again from
-    // here with the answers given so far.
-    struct Snapshot {
-        WindowState state;
-        WorkingValues values;
-    };
-    Snapshot Save() const { return {state_, values_}; }
-    void Restore(const Snapshot& snapshot);
-
   private:
+    // The steps of a reset to the default selection and inputs at which it can
+    // go on after a tick's advice.
+    enum class ResetStep : std::uint8_t { TickLoad, LoadUnit, TickStress, StressUnit };
+    // The rest of a reset: the step it goes on from, and whether it ends with
+    // the empty result panel of the start-up.
+    struct DefaultsFrom {
+        ResetStep step = ResetStep::TickLoad;
+        bool startUp = false;
+    };
+    // A tick stopped at its advice: the box's own changes are still to come,
+    // and then the rest of the command that ticked it, if any.
+    struct AfterAdvice {
+        Quantity q;
+        std::optional<DefaultsFrom> then;
+    };
+    // Where a stopped event goes on from once its message is answered; nothing
+    // for a notice that ends it.
+    using Resume = std::variant<std::monostate, CalculationPlace, AfterAdvice>;
+
     void ChooseUnit(OptionGroup& group, int item);  // unless a message waits
-    void SetDefaultSelection();
+    // False when the tick stopped at its advice.
+    bool Tick(Quantity q, std::optional<DefaultsFrom> then);
+    void Untick(Quantity q);
+    void ResetToDefaults(DefaultsFrom from);
     void SetDefaultInputs();
-    void WarnSelection();
+    void StopAt(const std::optional<CalculationStop>& stop);
 
-    class CountedMessages;
-
-    int messagesOpen_ = 0;
-    std::unique_ptr<Messages> messages_;  // the given messages, counted in messagesOpen_
+    std::optional<OpenMessage> waiting_;
+    Resume resume_;
     WindowState state_;
     WorkingValues values_;
 };

@@ -5,6 +5,10 @@
 set -euo pipefail
 timer=$1
 floor=$2
+if ! command -v Xvfb >/dev/null; then
+    echo "skipped: Xvfb is not installed (package xvfb)" >&2
+    exit 77
+fi
 source "$(dirname "$0")/private_xvfb.sh"
 
 figures=$(in_private_xvfb "$timer" --settle-ms 0 --timeout-s 20 "$floor" 2>/dev/null)

@@ -24,6 +24,8 @@
 #include "core/working_values.h"
 #include "tests/cli/json_reader.h"
 #include "tests/cli/run_program.h"
+#include "tests/support/case_table.h"
+#include "version.h"
 #include "window/message_texts.h"
 
 namespace velmora::testing {
@@ -360,6 +362,14 @@ std::string WindowText(const window::Notice& notice) {
     return text;
 }
 
+// GCC 12 optimising warns, inside libstdc++, that the strings of a temporary
+// Notice holding a CalculationFailed may be destroyed uninitialised: every
+// member is initialised, so it is a false positive, silenced for these tests.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 // Each line comes out in order whatever the lines before it did; a line
 // without a value says why in its error column and on standard error.
 TEST(VelmoraCalc, BatchGoesOnPastBadLines) {
@@ -450,6 +460,21 @@ TEST(VelmoraCalc, ZeroTypedIsAQuantityToFind) {
     EXPECT_EQ(run.out, PanelAsText(ReadShown(CorePanel(c))));
 }
 
+// The same designs the page's test types into its window, with the same digits.
+TEST(VelmoraCalc, ShowsTheDigitsOfEveryFace) {
+    for (const testing::CaseRow& row : testing::ReadCaseTable("shown_digits.tsv", 2)) {
+        SCOPED_TRACE(row[0]);
+        std::vector<std::string> args;
+        std::istringstream words(row[0]);
+        for (std::string word; words >> word;) {
+            args.push_back(word);
+        }
+        const ProgramRun run = RunCalc(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find(row[1]), std::string::npos) << run.out;
+    }
+}
+
 TEST(VelmoraCalc, NoValueAndUnknownCodesSayWhyInTheWindowsWords) {
     struct Case {
         const char* name;
@@ -467,6 +492,16 @@ TEST(VelmoraCalc, NoValueAndUnknownCodesSayWhyInTheWindowsWords) {
          1,
          window::CalculationFailed{{FailureKind::ZeroDivisor, Load, {}, QuantitySet::FromCode("6")},
                                    "12"}},
+        // P comes out as 2.113127E-45 and 1.352401E-43: subnormal floats,
+        // which would show 2.802597E-45 and 1.35926E-43.
+        {"a load below the smallest normal float",
+         {"p=10", "t=0.00000000000000005", "Dm=50", "h=6", "N=10", "delta=5", "E=200000"},
+         1,
+         window::CalculationFailed{{FailureKind::Underflow, Load, {}, {}}, "12"}},
+        {"a load a little below the smallest normal float",
+         {"p=10", "t=0.0000000000000002", "Dm=50", "h=6", "N=10", "delta=5", "E=200000"},
+         1,
+         window::CalculationFailed{{FailureKind::Underflow, Load, {}, {}}, "12"}},
         {"a selection the catalogue lacks",
          {"P=1", "sigma=2", "t=0.3", "Dm=50", "delta=5", "E=200000"},
          3,
@@ -489,6 +524,10 @@ TEST(VelmoraCalc, NoValueAndUnknownCodesSayWhyInTheWindowsWords) {
         EXPECT_EQ(run.err, expected);
     }
 }
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 TEST(VelmoraCalc, UsageErrorsStopBeforeAnyCase) {
     struct Case {

@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <functional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "core/evaluators.h"
 #include "core/number_text.h"
+#include "core/power.h"
 #include "core/result_panel.h"
 #include "core/working_values.h"
 #include "tests/core/values_fixture.h"
@@ -46,13 +49,24 @@ Inputs AsRead(const Inputs& in) {
 // associate from the left exactly as the formulas are to be evaluated: any
 // change of order or grouping shows in the last bits.
 TEST(Expression, EvaluatorsFollowTheWrittenOrderExactly) {
-    using std::pow;
+    // The formulas' powers, by the core's own correctly rounded power.
+    const auto pow = [](double x, double q) {
+        for (const Exponent e : {Exponent::Half, Exponent::ThreeHalves, Exponent::Two,
+                                 Exponent::FiveHalves, Exponent::Three, Exponent::OneThird,
+                                 Exponent::OneOverTwoAndHalf, Exponent::OneOverOneAndHalf}) {
+            if (ExponentValue(e) == q) {
+                return Power(x, e);
+            }
+        }
+        ADD_FAILURE() << "no formula raises to " << q;
+        return 0.0;
+    };
     struct Case {
         const char* name;
         const Evaluator* evaluator;
         std::function<double(const Inputs&)> written;
     };
-    const auto hp = [](const Inputs& v) { return pow(v.p / 2.0, 0.5); };
+    const auto hp = [&](const Inputs& v) { return pow(v.p / 2.0, 0.5); };
     const Case cases[] = {
         {"SolveLoad", &SolveLoad,
          [&](const Inputs& v) {
@@ -109,8 +123,8 @@ TEST(Expression, BracketedGroupIsMultipliedOutFirst) {
     const Inputs in{123.456, 1, 7.77, 0.37, 41.3, 5.9, 13, 2.2, 1};
     const WorkingValues values = ValuesOf(in);
     const Inputs v = AsRead(in);
-    const double expected =
-        3.0 * (std::pow(v.h, 2.5) * v.N * v.P) / (2.0 * v.Dm * std::pow(v.t, 3.0));
+    const double expected = 3.0 * (Power(v.h, Exponent::FiveHalves) * v.N * v.P) /
+                            (2.0 * v.Dm * Power(v.t, Exponent::Three));
     const Result<double> result = Evaluate(grouped, values);
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.value(), expected);
@@ -211,9 +225,48 @@ TEST(Expression, RoundingToSingleRefusesWhatDoesNotFit) {
     EXPECT_EQ(RoundToSingle(INFINITY).failure().kind, FailureKind::NotFinite);
     EXPECT_EQ(RoundToSingle(NAN).failure().kind, FailureKind::NotFinite);
     EXPECT_EQ(RoundToSingle(0.0).value(), 0.0F);
-    EXPECT_EQ(RoundToSingle(1e-40).value(), 1e-40F) << "a subnormal still shows its digits";
+    EXPECT_EQ(RoundToSingle(FLT_MIN).value(), FLT_MIN);
+    EXPECT_EQ(RoundToSingle(-FLT_MIN).value(), -FLT_MIN);
+    EXPECT_EQ(RoundToSingle(std::nextafter(FLT_MIN, 0.0F)).failure().kind, FailureKind::Underflow)
+        << "a subnormal float has lost digits";
+    EXPECT_EQ(RoundToSingle(1e-40).failure().kind, FailureKind::Underflow);
     EXPECT_EQ(RoundToSingle(1e-50).failure().kind, FailureKind::BeyondSingle)
         << "not zero, yet it would read as 0";
+}
+
+// Below the smallest normal double a step keeps fewer digits; a later step of
+// ordinary size would show them all.
+TEST(Expression, StepBelowTheSmallestNormalDoubleFails) {
+    const double justBelow = std::nextafter(DBL_MIN, 0.0);
+    EXPECT_EQ(ConvertedToUnit(DBL_MIN, UnitCode::Newton).value(), DBL_MIN);
+    EXPECT_EQ(ConvertedToUnit(justBelow, UnitCode::Newton).failure().kind, FailureKind::Underflow);
+    EXPECT_EQ(ConvertedToUnit(-justBelow, UnitCode::Newton).failure().kind, FailureKind::Underflow);
+
+    using enum Term;
+    const Expression cubeOverCube{{T3}, {Dm, Dm, Dm}};
+    const Expression ratio{{T}, {Dm}};
+    WorkingValues values = testing::WorkedExample();
+    // Typed texts have no exponent: 10^-n as 0.00…01.
+    const auto tenTo = [](int n) {
+        return "0." + std::string(static_cast<std::size_t>(-n - 1), '0') + "1";
+    };
+    const std::string smallestNormal = "0." + std::string(307, '0') + "22250738585072014";
+    const std::string belowNormal = "0." + std::string(307, '0') + "2225073858507201";
+    for (const auto& [expression, t, dm, fails] :
+         {std::tuple<const Expression*, std::string, std::string, bool>{&cubeOverCube, tenTo(-102),
+                                                                        tenTo(-100), false},
+          {&cubeOverCube, tenTo(-103), tenTo(-100), true},
+          {&ratio, smallestNormal, tenTo(-300), false},
+          {&ratio, belowNormal, tenTo(-300), true}}) {
+        SCOPED_TRACE(t.substr(0, 12) + "… " + std::to_string(t.size()));
+        testing::SetText(values, Quantity::Thickness, t);
+        testing::SetText(values, Quantity::Diameter, dm);
+        const Result<double> result = Evaluate(*expression, values);
+        EXPECT_EQ(!result.ok(), fails);
+        if (fails) {
+            EXPECT_EQ(result.failure().kind, FailureKind::Underflow);
+        }
+    }
 }
 
 }  // namespace

@@ -98,7 +98,9 @@ TEST(NumberConversion, PortableReadingAgreesWithTheLibraryOnRandomTexts) {
         for (char& c : text) {
             c = static_cast<char>('0' + std::uniform_int_distribution<int>(0, 9)(pick));
         }
-        text.insert(std::uniform_int_distribution<std::size_t>(0, text.size())(pick), ".");
+        // One character, not the string ".": GCC 12 warns falsely (-Wrestrict,
+        // inside libstdc++) of inserting a string literal.
+        text.insert(std::uniform_int_distribution<std::size_t>(0, text.size())(pick), 1, '.');
         ASSERT_EQ(conversion::PortableReadFixed(text), conversion::StandardReadFixed(text)) << text;
     }
 }

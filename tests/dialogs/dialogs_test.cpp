@@ -1,15 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QAccessibleInterface>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QColor>
 #include <QDialog>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QList>
 #include <QMenu>
+#include <QMimeData>
 #include <QPalette>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -22,12 +32,15 @@
 #include <QStringList>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBlockFormat>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +52,7 @@
 #include "tests/support/case_table.h"
 #include "tests/support/context_menu.h"
 #include "tests/support/contrast.h"
+#include "version.h"
 
 namespace velmora::dialogs {
 namespace {
@@ -303,10 +317,28 @@ TEST_F(DialogsTest, KeysPressedWithAltTypeNothing) {
     });
 }
 
+// How long a help text may grow.
+constexpr qsizetype kBound = 64 * 1024;
+
+QTextEdit& HelpTextOf(QDialog& window) {
+    auto* text = window.findChild<QTextEdit*>(QStringLiteral("Text1"));
+    if (text == nullptr) {
+        throw std::runtime_error("no help text");
+    }
+    return *text;
+}
+
+QAccessibleInterface& Accessible(QWidget& widget) {
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(&widget);
+    if (element == nullptr) {
+        throw std::runtime_error("no accessible element");
+    }
+    return *element;
+}
+
 // A paste is taken while the text stays within 64 Ki characters, counting out
 // what it replaces, and refused whole beyond that.
 TEST_F(DialogsTest, HelpTextTakesNoPasteBeyondItsBound) {
-    constexpr qsizetype kBound = 64 * 1024;
     WhileOpen(ShowSelectionHelp, &owner_, [&](QDialog& window) {
         auto* text = window.findChild<QTextEdit*>(QStringLiteral("Text1"));
         ASSERT_NE(text, nullptr);
@@ -324,6 +356,134 @@ TEST_F(DialogsTest, HelpTextTakesNoPasteBeyondItsBound) {
         QApplication::clipboard()->setText(QString(kBound, u'y'));
         text->paste();
         EXPECT_EQ(text->toPlainText(), QString(kBound, u'y')) << "replacing the whole text";
+    });
+}
+
+// Every route into a help text ends in a change of its document; one that would
+// take the text beyond its bound is taken back as it is reported, before the
+// text is laid out (a megabyte laid out would stop the program for a minute),
+// and the window's design stays.
+TEST_F(DialogsTest, NoRouteTakesAHelpTextBeyondItsBound) {
+    using Route = void (*)(QTextEdit&, const QString&);
+    struct Case {
+        const char* name;
+        Route route;
+    };
+    const Case cases[] = {
+        {"a reader inserts",
+         [](QTextEdit& text, const QString& piece) {
+             Accessible(text).editableTextInterface()->insertText(0, piece);
+         }},
+        {"a reader replaces the whole text",
+         [](QTextEdit& text, const QString& piece) {
+             Accessible(text).editableTextInterface()->replaceText(
+                 0, static_cast<int>(text.toPlainText().size()), piece);
+         }},
+        {"a reader sets the text",
+         [](QTextEdit& text, const QString& piece) {
+             Accessible(text).setText(QAccessible::Value, piece);
+         }},
+        {"an input method",
+         [](QTextEdit& text, const QString& piece) {
+             QInputMethodEvent commit;
+             commit.setCommitString(piece);
+             QApplication::sendEvent(&text, &commit);
+         }},
+        {"a call from anywhere",
+         [](QTextEdit& text, const QString& piece) { text.insertPlainText(piece); }},
+    };
+    const QString megabyte(1 << 20, u'x');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WhileOpen(ShowFormulaHelp, &owner_, [&](QDialog& window) {
+            QTextEdit& text = HelpTextOf(window);
+            const QString original = text.document()->toHtml();
+            QElapsedTimer clock;
+            clock.start();
+            c.route(text, megabyte);
+            EXPECT_LT(clock.elapsed(), 1000) << "milliseconds to refuse a megabyte";
+            EXPECT_EQ(text.document()->toHtml(), original) << "the text and its look";
+            // Nothing of it is left to undo or redo.
+            EXPECT_FALSE(text.document()->isUndoAvailable());
+            EXPECT_FALSE(text.document()->isRedoAvailable());
+            c.route(text, QStringLiteral("短い"));
+            EXPECT_TRUE(text.toPlainText().contains(QStringLiteral("短い")))
+                << "a short text is taken";
+        });
+    }
+}
+
+// A key that would take the text beyond its bound is refused alone: the
+// characters typed just before it stay, although Qt's undo joins them with it.
+TEST_F(DialogsTest, AKeyAtTheBoundIsRefusedAlone) {
+    WhileOpen(ShowSelectionHelp, &owner_, [&](QDialog& window) {
+        QTextEdit& text = HelpTextOf(window);
+        text.moveCursor(QTextCursor::End);
+        // Short lines: one long line is slow to lay out.
+        QString filler;
+        const qsizetype room = kBound - text.toPlainText().size() - 2;
+        while (filler.size() < room) {
+            filler += QString(std::min<qsizetype>(79, room - filler.size()), u'x') + u'\n';
+        }
+        filler.chop(filler.size() - room);
+        text.insertPlainText(filler);
+        // Between the user's actions the program waits for the next.
+        QCoreApplication::processEvents();
+        QTest::keyClicks(&text, QStringLiteral("ab"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(text.toPlainText().size(), kBound);
+        QTest::keyClicks(&text, QStringLiteral("c"));
+        EXPECT_EQ(text.toPlainText().size(), kBound);
+        EXPECT_TRUE(text.toPlainText().endsWith(QStringLiteral("ab")));
+        EXPECT_EQ(text.textCursor().position(), kBound);
+    });
+}
+
+// A drop from another program is a copy, or is refused and ignored so that the
+// program keeps its text. A drag the text will not take is refused from the
+// moment it enters: one too long, or one offered only to be moved, which the
+// program would delete once taken.
+TEST_F(DialogsTest, AHelpTextTakesDropsOnlyAsCopies) {
+    struct Case {
+        const char* name;
+        Qt::DropActions offered;
+        qsizetype length;
+        bool taken;  // as it enters, and when dropped
+    };
+    const Case cases[] = {
+        {"copy or move", Qt::CopyAction | Qt::MoveAction, 1, true},
+        {"move only", Qt::MoveAction, 1, false},
+        {"beyond the bound", Qt::CopyAction | Qt::MoveAction, kBound, false},
+    };
+    WhileOpen(ShowInputHelp, &owner_, [&](QDialog& window) {
+        QTextEdit& text = HelpTextOf(window);
+        QWidget* viewport = text.viewport();
+        const QPoint point = viewport->rect().center();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            QCoreApplication::processEvents();  // the program waits between two drags
+            const qsizetype before = text.toPlainText().size();
+            QMimeData mime;
+            mime.setText(QString(c.length, u'5'));
+            // With Shift held, so that the other program proposes a move.
+            QDragEnterEvent enter(point, c.offered, &mime, Qt::LeftButton, Qt::ShiftModifier);
+            QApplication::sendEvent(viewport, &enter);
+            QDragMoveEvent move(point, c.offered, &mime, Qt::LeftButton, Qt::ShiftModifier);
+            QApplication::sendEvent(viewport, &move);
+            for (const QDragMoveEvent* event : {static_cast<QDragMoveEvent*>(&enter), &move}) {
+                EXPECT_EQ(event->isAccepted(), c.taken);
+                if (c.taken) {
+                    EXPECT_EQ(event->dropAction(), Qt::CopyAction);
+                }
+            }
+            QDropEvent drop(QPointF(point), c.offered, &mime, Qt::LeftButton, Qt::ShiftModifier);
+            QApplication::sendEvent(viewport, &drop);
+            EXPECT_EQ(drop.isAccepted(), c.taken);
+            if (c.taken) {
+                EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+            }
+            EXPECT_EQ(text.toPlainText().size(), before + (c.taken ? c.length : 0));
+        }
     });
 }
 

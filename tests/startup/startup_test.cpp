@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -13,6 +14,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "version.h"
 
 namespace {
 
@@ -150,19 +153,17 @@ TEST(NoDisplayTest, SaysSoInJapaneseAndEnglishAndEndsWithStatusOne) {
     }
 }
 
-#ifdef VELMORA_XVFB
 // An X server of its own, with the screen depth asked for; gone with the object.
 class PrivateXvfb {
   public:
-    explicit PrivateXvfb(int depth) {
+    explicit PrivateXvfb(const QString& program, int depth) {
         server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // Xvfb writes its display number to the given descriptor once it
         // accepts clients; 1 is the standard output read here.
         server_.start(
-            QStringLiteral(VELMORA_XVFB),
-            {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-             QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-             QStringLiteral("640x480x%1").arg(depth)});
+            program, {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("640x480x%1").arg(depth)});
         while (server_.waitForReadyRead(10000)) {
             display_ += QString::fromLatin1(server_.readAllStandardOutput());
             if (display_.endsWith(u'\n')) {
@@ -188,7 +189,12 @@ class PrivateXvfb {
 // Qt 6.4 crashes painting frames on an 8-bit screen; the program must say why
 // it cannot start instead.
 TEST(ScreenDepthTest, AnEightBitDisplayEndsWithANoticeNotACrash) {
-    PrivateXvfb server(8);
+    // Without Xvfb the case cannot run; it says so rather than pass unseen.
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty()) {
+        GTEST_SKIP() << "Xvfb is not installed (package xvfb), so no 8-bit display can be made";
+    }
+    PrivateXvfb server(xvfb, 8);
     ASSERT_TRUE(server.Started()) << "Xvfb did not start";
     QProcessEnvironment environment = WithoutDisplay();
     environment.insert(QStringLiteral("DISPLAY"), server.Display());
@@ -201,7 +207,6 @@ TEST(ScreenDepthTest, AnEightBitDisplayEndsWithANoticeNotACrash) {
         "velmora: the screen has too few colours; it needs a display of 16-bit colour or more."};
     EXPECT_EQ(OwnLines(run.err), expected) << run.err;
 }
-#endif
 
 // Starts the program on the offscreen platform and reads its stderr until
 // `notice` appears, then half a second longer; returns what it said, and

@@ -28,6 +28,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/ui/window_fixture.h"
@@ -79,10 +80,15 @@ class InputRoutesTest : public WindowFixture {
         QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
     }
 
+    struct Dropped {
+        bool entered;  // whether the box accepted the drag as it entered
+        std::unique_ptr<QDropEvent> drop;
+    };
+
     // A drag from another program that offers its text to be moved or copied,
-    // with Shift held, so that a move is proposed; returns the drop.
-    static std::unique_ptr<QDropEvent> Drop(QLineEdit& box, const std::string& text,
-                                            QMimeData& mime) {
+    // with Shift held, so that a move is proposed. As on a screen, the drop
+    // follows only an entry the box accepted.
+    static Dropped Drop(QLineEdit& box, const std::string& text, QMimeData& mime) {
         mime.setText(QString::fromStdString(text));
         // Drawn first, as on a screen: Qt places a right-aligned text as it draws it.
         box.repaint();
@@ -92,12 +98,15 @@ class InputRoutesTest : public WindowFixture {
         QApplication::sendEvent(&box, &enter);
         QDragMoveEvent move(point, offered, &mime, Qt::LeftButton, Qt::ShiftModifier);
         QApplication::sendEvent(&box, &move);
+        EXPECT_EQ(move.isAccepted(), enter.isAccepted());
         EXPECT_NE(move.isAccepted() ? move.dropAction() : Qt::CopyAction, Qt::MoveAction);
         auto drop = std::make_unique<QDropEvent>(QPointF(point), offered, &mime, Qt::LeftButton,
                                                  Qt::ShiftModifier);
         EXPECT_EQ(drop->proposedAction(), Qt::MoveAction);
-        QApplication::sendEvent(&box, drop.get());
-        return drop;
+        if (enter.isAccepted()) {
+            QApplication::sendEvent(&box, drop.get());
+        }
+        return {enter.isAccepted(), std::move(drop)};
     }
 };
 
@@ -323,8 +332,9 @@ TEST_F(InputRoutesTest, AnInputMethodsTextIsJudgedAsAPaste) {
     }
 }
 
-// A drop the box refuses leaves the other program its text (no move is
-// reported), and one it takes is a copy: the program keeps its text either way.
+// A drop the box refuses leaves the other program its text (it is refused as
+// its drag enters, so no move is reported), and one it takes is a copy: the
+// program keeps its text either way.
 TEST_F(InputRoutesTest, ADropIsACopyOrIsIgnored) {
     struct Case {
         std::string dropped;
@@ -343,13 +353,39 @@ TEST_F(InputRoutesTest, ADropIsACopyOrIsIgnored) {
         box.clear();
         QTest::keyClicks(&box, QStringLiteral("10"));
         QMimeData mime;
-        std::unique_ptr<QDropEvent> drop;
-        EXPECT_EQ(Refusals(box, [&] { drop = Drop(box, c.dropped, mime); }), c.taken ? 0 : 1);
-        EXPECT_EQ(drop->isAccepted(), c.taken);
+        Dropped dropped;
+        EXPECT_EQ(Refusals(box, [&] { dropped = Drop(box, c.dropped, mime); }), c.taken ? 0 : 1);
+        EXPECT_EQ(dropped.entered, c.taken);
+        EXPECT_EQ(dropped.drop->isAccepted(), c.taken);
         if (c.taken) {
-            EXPECT_EQ(drop->dropAction(), Qt::CopyAction);
+            EXPECT_EQ(dropped.drop->dropAction(), Qt::CopyAction);
         }
         EXPECT_EQ(Held(box), c.after);
+    }
+}
+
+// A program that offers its text only to be moved deletes it on hearing that
+// it was taken: its drag is refused, with a beep, from the moment it enters, so
+// that no drop follows and the program hears "ignored", whatever the text.
+TEST_F(InputRoutesTest, AMoveOnlyDragIsRefusedAndIgnored) {
+    for (const char* dragged : {"5", "abc"}) {
+        SCOPED_TRACE(dragged);
+        QLineEdit& box = Box(3);
+        box.clear();
+        QTest::keyClicks(&box, QStringLiteral("10"));
+        QMimeData mime;
+        mime.setText(QString::fromLatin1(dragged));
+        const QPoint point(box.width() - 4, box.height() / 2);
+        QDragEnterEvent enter(point, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        EXPECT_EQ(Refusals(box, [&] { QApplication::sendEvent(&box, &enter); }), 1);
+        EXPECT_FALSE(enter.isAccepted());
+        QDragMoveEvent move(point, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&box, &move);
+        EXPECT_FALSE(move.isAccepted());
+        QDropEvent drop(QPointF(point), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&box, &drop);
+        EXPECT_FALSE(drop.isAccepted());
+        EXPECT_EQ(Held(box), "10");
     }
 }
 

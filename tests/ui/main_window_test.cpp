@@ -196,7 +196,16 @@ TEST_F(MainWindowTest, StartUpFontIsJapanese) {
 // A German desktop writes and reads a decimal comma in both the C library and Qt;
 // the window must still take "." from the keys and show it in its results.
 TEST(MainWindowLocaleTest, DecimalPointStaysAPointUnderGermanAndJapaneseLocales) {
-    const std::string before = std::setlocale(LC_ALL, nullptr);
+    // Put back however the test ends: a failed assertion returns from the middle
+    // of the loop, and the tests after it must not run under a German locale.
+    struct LocaleRestorer {
+        std::string c_locale = std::setlocale(LC_ALL, nullptr);
+        QLocale qt_locale;
+        ~LocaleRestorer() {
+            std::setlocale(LC_ALL, c_locale.c_str());
+            QLocale::setDefault(qt_locale);
+        }
+    } const restorer;
     for (const char* name : {"de_DE.UTF-8", "ja_JP.UTF-8"}) {
         SCOPED_TRACE(name);
         ASSERT_NE(std::setlocale(LC_ALL, name), nullptr)
@@ -223,8 +232,6 @@ TEST(MainWindowLocaleTest, DecimalPointStaysAPointUnderGermanAndJapaneseLocales)
         EXPECT_EQ(find("txt3_1")->text().toStdString(), "456.4355");
         EXPECT_EQ(find("txt3_2")->text().toStdString(), "3.423266E+08");
     }
-    std::setlocale(LC_ALL, before.c_str());
-    QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindowAtOnce) {

@@ -30,6 +30,7 @@
 
 #include "core/quantity.h"
 #include "look/window_look.h"
+#include "tests/support/answered_model.h"
 #include "tests/support/answering_messages.h"
 #include "tests/support/window_invariants.h"
 #include "ui/main_window.h"
@@ -291,7 +292,7 @@ class WindowMirrorTest : public ::testing::Test {
     Answers referenceAnswers;
     std::unique_ptr<ui::MainWindow> window;
     AnsweringMessages referenceMessages;
-    window::WindowModel reference{referenceMessages};
+    AnsweredModel reference{referenceMessages};
 };
 
 TEST_F(WindowMirrorTest, WidgetsShowTheModelAfterEveryRandomEvent) {

@@ -1,7 +1,7 @@
-// The page answers a message by running the event again from its start with
-// the answers given so far. Whatever the answers, it must show the messages
-// that the desktop's window shows, in the same order and with the same window
-// behind each, and end where the desktop's window ends.
+// The page answers a message by returning to the browser and going on with
+// the stopped event once the user has clicked. Whatever the answers, it must
+// show the messages that the desktop's window shows, in the same order and
+// with the same window behind each, and end where the desktop's window ends.
 
 #include "web/page_session.h"
 
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/quantity.h"
+#include "tests/support/answered_model.h"
 #include "tests/support/scripted_messages.h"
 #include "window/message_texts.h"
 #include "window/window_model.h"
@@ -116,9 +117,10 @@ TEST(PageSession, ShowsWhatTheDesktopShowsAndEndsWhereItEnds) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         ScriptedMessages messages;
-        WindowModel desktop(messages);
+        WindowModel desktop;
         desktop.StartUp();
         c.setUp(desktop);
+        AnswerAll(desktop, messages);
         messages.Take();
         std::vector<WindowState> behind;
         messages.OnEachMessage([&] { behind.push_back(desktop.State()); });
@@ -126,6 +128,7 @@ TEST(PageSession, ShowsWhatTheDesktopShowsAndEndsWhereItEnds) {
             messages.Answer({answer});
         }
         c.event(desktop);
+        AnswerAll(desktop, messages);
         std::vector<Seen> onDesktop;
         for (std::size_t i = 0; const Message& shown : messages.Take()) {
             const window::MessageText words = WordsOf(shown);

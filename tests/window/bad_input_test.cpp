@@ -15,6 +15,7 @@
 
 #include "core/quantity.h"
 #include "core/result_panel.h"
+#include "tests/support/answered_model.h"
 #include "tests/support/answering_messages.h"
 #include "tests/support/window_invariants.h"
 #include "window/control_model.h"
@@ -132,7 +133,7 @@ class BadInputTest : public ::testing::TestWithParam<const char*> {
     }
 
     AnsweringMessages messages;
-    window::WindowModel model{messages};
+    AnsweredModel model{messages};
 };
 
 TEST_P(BadInputTest, EveryCommandEndsInADefinedOutcome) {

@@ -10,6 +10,7 @@
 
 #include "core/quantity.h"
 #include "core/result_panel.h"
+#include "tests/support/answered_model.h"
 #include "tests/support/scripted_messages.h"
 #include "window/window_model.h"
 
@@ -50,7 +51,7 @@ class WindowModelTest : public ::testing::Test {
     }
 
     ScriptedMessages messages;
-    window::WindowModel model{messages};
+    AnsweredModel model{messages};
 };
 
 }  // namespace velmora::testing

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "core/quantity.h"
+#include "tests/support/answered_model.h"
 #include "tests/support/answering_messages.h"
 #include "tests/support/window_invariants.h"
 #include "window/control_model.h"
@@ -191,7 +192,7 @@ struct RunReport {
 
 // A key passes the widget's filter first, as in the window's line edits; the
 // model takes what reaches an open box by the rule for inserted text.
-void Edit(window::WindowModel& model, const Event& event) {
+void Edit(AnsweredModel& model, const Event& event) {
     const std::size_t caret =
         event.position % (model.State().Input(event.quantity).text.size() + 1);
     if (event.action == Action::Type) {
@@ -211,7 +212,7 @@ void Edit(window::WindowModel& model, const Event& event) {
     }
 }
 
-void ChooseUnit(window::WindowModel& model, const Event& event) {
+void ChooseUnit(AnsweredModel& model, const Event& event) {
     const bool output = event.action == Action::ChooseOutput;
     const window::OptionGroup& group = output ? model.State().OutputUnits(event.quantity)
                                               : model.State().InputUnits(event.quantity);
@@ -238,7 +239,7 @@ std::string BrokenAdvice(const std::vector<ShownMessage>& shown, std::size_t mos
 }
 
 // Applies one event and judges what it did; counts calculate outcomes in `report`.
-std::string Apply(window::WindowModel& model, AnsweringMessages& messages, const Event& event,
+std::string Apply(AnsweredModel& model, AnsweringMessages& messages, const Event& event,
                   RunReport& report) {
     switch (event.action) {
         case Action::Toggle: {
@@ -274,7 +275,7 @@ std::string Apply(window::WindowModel& model, AnsweringMessages& messages, const
 RunReport RunEvents(const std::vector<Event>& events) {
     RunReport report;
     AnsweringMessages messages;
-    window::WindowModel model(messages);
+    AnsweredModel model(messages);
     model.StartUp();
     messages.Take();
     for (std::size_t i = 0; i < events.size(); ++i) {

@@ -58,7 +58,7 @@ TEST_F(WindowModelTest, UntickingNeverWarns) {
 
 TEST_F(WindowModelTest, SelectionClearRunsTheBoxActionsOfEachChange) {
     ScriptedMessages quiet;
-    window::WindowModel fresh(quiet);
+    AnsweredModel fresh(quiet);
     fresh.StartUp();
 
     TypeTypicalExample();

@@ -1,4 +1,4 @@
-#include "dialogs/help_texts.h"
+#include "dialog_texts/help_texts.h"
 
 #include <algorithm>
 

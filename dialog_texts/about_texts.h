@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "dialogs/help_texts.h"
+#include "dialog_texts/help_texts.h"
 
 namespace velmora::dialogs {
 

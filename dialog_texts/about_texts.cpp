@@ -1,4 +1,6 @@
-#include "dialogs/about_texts.h"
+#include "dialog_texts/about_texts.h"
+
+#include "version.h"
 
 namespace velmora::dialogs {
 namespace {

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+#include "core/units.h"
+#include "window/twips.h"
