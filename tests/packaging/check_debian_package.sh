@@ -14,18 +14,21 @@
 #   - autopkgtest against the package on this machine (the null runner), after
 #     which the package is purged and nothing of it may be left.
 # Usage: check_debian_package.sh BUILD_DIR [JOBS]
-# Leaves the packages in build-deb/first/, and everything when a check fails.
+# Builds in a scratch folder, which stays when a check fails, and leaves the
+# packages in build-deb/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=$1
 jobs=${2:-$(nproc)}
 here=tests/packaging
-out=$(pwd -P)/build-deb
+out=$PWD/build-deb
+work=$(mktemp -d "${TMPDIR:-/tmp}/velmora-package.XXXXXX")
 # The checks read the tools' words, which a translated locale would change.
 export LC_ALL=C.UTF-8
 
 fail() {
     echo "FAIL: $*"
+    echo "(the builds and their logs are in $work)"
     exit 1
 }
 step_start=$SECONDS
@@ -74,8 +77,9 @@ build_package() {
 }
 
 rm -rf "$out"
-first=$out/first/velmora-$version
-second=$out/second/somewhere/else/velmora-$version
+mkdir -p "$out"
+first=$work/first/velmora-$version
+second=$work/second/somewhere/else/velmora-$version
 step "dpkg-buildpackage in $first"
 copy_tree "$first"
 build_package "$first" 0022 TZ=UTC
@@ -84,12 +88,12 @@ copy_tree "$second"
 build_package "$second" 0002 TZ=Asia/Tokyo DEB_BUILD_PROFILES=nocheck \
     DEB_CXXFLAGS_STRIP="-ffile-prefix-map=$second=."
 step "the two builds compared"
-mapfile -t products < <(cd "$out/first" && ls ./*.deb ./*.dsc ./*.tar.*)
+mapfile -t products < <(cd "$work/first" && ls ./*.deb ./*.dsc ./*.tar.*)
 ((${#products[@]} >= 4)) || fail "expected a source and two binary packages, found: ${products[*]}"
 different=0
 for product in "${products[@]}"; do
-    a=$out/first/$product
-    b=$out/second/somewhere/else/$product
+    a=$work/first/$product
+    b=$work/second/somewhere/else/$product
     [[ -f "$b" ]] || fail "the second build made no $product"
     if cmp -s "$a" "$b"; then
         echo "same bytes: $(basename "$product")"
@@ -100,16 +104,16 @@ for product in "${products[@]}"; do
     if [[ "$product" == *.deb ]]; then
         # File by file, to show where the difference lies.
         for side in a b; do
-            mkdir -p "$out/compare/$side"
-            dpkg-deb -R "${!side}" "$out/compare/$side/${product##*/}"
-            dpkg-deb -c "${!side}" >"$out/compare/$side/${product##*/}.list"
+            mkdir -p "$work/compare/$side"
+            dpkg-deb -R "${!side}" "$work/compare/$side/${product##*/}"
+            dpkg-deb -c "${!side}" >"$work/compare/$side/${product##*/}.list"
         done
-        diff "$out/compare/a/${product##*/}.list" "$out/compare/b/${product##*/}.list" || true
-        diff -r -q --no-dereference "$out/compare/a/${product##*/}" "$out/compare/b/${product##*/}" || true
+        diff "$work/compare/a/${product##*/}.list" "$work/compare/b/${product##*/}.list" || true
+        diff -r -q --no-dereference "$work/compare/a/${product##*/}" "$work/compare/b/${product##*/}" || true
     fi
 done
 ((different == 0)) || fail "the two builds differ"
-deb=$out/first/velmora_${version}_$(dpkg-architecture -q DEB_HOST_ARCH).deb
+deb=$work/first/velmora_${version}_$(dpkg-architecture -q DEB_HOST_ARCH).deb
 
 # The route outside Debian's tools, where nothing sets a date or maps a path.
 # Usage: plain_build TREE BUILD_TREE ROOT
@@ -124,30 +128,32 @@ plain_build() {
         fail "the plain build in $binary failed (log: $root.log)"
     fi
 }
-step "plain CMake builds in $out/plain-first and $out/plain-second"
+step "plain CMake builds in $work/plain-first and $work/plain-second"
 # Both build trees beside their sources, as the package's builds have theirs
 # inside: where the build tree lies relative to the sources is part of the
 # build (Qt's code generators include the sources by relative paths).
-plain_build "$out/plain-first/velmora" "$out/plain-first/build" "$out/plain-first/root"
-plain_build "$out/plain-second/elsewhere/velmora" "$out/plain-second/elsewhere/build" \
-    "$out/plain-second/elsewhere/root"
-diff -r -q --no-dereference "$out/plain-first/root" "$out/plain-second/elsewhere/root" ||
+plain_build "$work/plain-first/velmora" "$work/plain-first/build" "$work/plain-first/root"
+plain_build "$work/plain-second/elsewhere/velmora" "$work/plain-second/elsewhere/build" \
+    "$work/plain-second/elsewhere/root"
+diff -r -q --no-dereference "$work/plain-first/root" "$work/plain-second/elsewhere/root" ||
     fail "the two plain builds installed different files"
-echo "same files: $(find "$out/plain-first/root" -type f | wc -l) installed by each plain build"
+echo "same files: $(find "$work/plain-first/root" -type f | wc -l) installed by each plain build"
 
 step "layout, hardening, lintian"
 # shellcheck disable=SC2086 # the list of programs
 "$here/check_deb.sh" "$deb" "$app_id" $programs
 # shellcheck disable=SC2086
 "$here/check_hardening.sh" "$deb" $programs
-changes=$(ls "$out"/first/*.changes)
+changes=$(ls "$work"/first/*.changes)
 lintian --info --pedantic --display-experimental --fail-on error,warning,info,pedantic \
     "$changes" "${changes%_*.changes}.dsc" || fail "lintian has tags for the packages"
 echo "lintian: no tag"
 
 step "autopkgtest on this machine"
-bash "$here/run_autopkgtest.sh" "$out/first" "$version" "$out/autopkgtest"
+bash "$here/run_autopkgtest.sh" "$work/first" "$version" "$out/autopkgtest"
 
 # The packages stay for whoever wants them; the trees that made them go.
-rm -rf "$first" "$out/second" "$out/plain-first" "$out/plain-second" "$out/compare"
+find "$work/first" -maxdepth 1 -type f -exec cp -t "$out" {} +
+rm -rf "$work"
+echo "packages in $out"
 step "done"
