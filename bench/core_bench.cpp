@@ -10,9 +10,9 @@
 #include "bench/family_codes.h"
 #include "core/catalogue.h"
 #include "core/number_text.h"
-#include "core/result_panel.h"
 #include "core/working_values.h"
 #include "tests/core/values_fixture.h"
+#include "window/result_panel.h"
 
 namespace velmora {
 namespace {

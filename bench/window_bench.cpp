@@ -21,9 +21,9 @@
 
 #include "bench/family_codes.h"
 #include "core/quantity.h"
-#include "core/result_panel.h"
 #include "ui/main_window.h"
 #include "window/messages.h"
+#include "window/result_panel.h"
 #include "window/window_model.h"
 
 namespace velmora {

@@ -3,6 +3,8 @@
 #include <type_traits>
 #include <variant>
 
+#include "window/answer_text.h"
+
 namespace velmora::cli {
 namespace {
 
@@ -82,14 +84,17 @@ const CaseOutcome& Calculator::Run(const CaseInputs& inputs) {
     outcome_.code = model_.Values().arithmeticCode;
     outcome_.notice = std::move(answers_.ending);
     answers_.ending.reset();
+    outcome_.answer = nullptr;
+    outcome_.shown = {};
     if (!outcome_.notice) {
         outcome_.end = CaseEnd::Result;
-        outcome_.shown = ReadShown(model_.State().results);
+        const ShownAnswer& last = model_.LastAnswer();
+        outcome_.answer = &*last.answer;
+        outcome_.shown = ReadShown(last.texts);
     } else {
         outcome_.end = std::holds_alternative<window::UnknownCode>(*outcome_.notice)
                            ? CaseEnd::UnknownCode
                            : CaseEnd::Failed;
-        outcome_.shown = {};
     }
     return outcome_;
 }

@@ -2,20 +2,22 @@
 
 // The command line's face on the window: it ticks the quantities to be found,
 // types the given ones with their units, answers every question of the window
-// はい and reads the result panel. Every rule (which text counts as missing,
-// the units a tick or an untick chooses, how texts are read and converted,
-// which code is built, what the panel shows, how each message is worded) is
-// the window model's; this class only works its controls.
+// はい and takes the answer of the calculate command, which it words with the
+// window's own formatter, never reading the result panel back. Every rule (which text counts as
+// missing, the units a tick or an untick chooses, how texts are read and converted, which code is
+// built, what the panel shows, how each message is worded) is the window model's; this class only
+// works its controls.
 
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/answer.h"
 #include "core/quantity.h"
-#include "core/result_panel.h"
 #include "window/control_model.h"
 #include "window/messages.h"
+#include "window/result_panel.h"
 #include "window/window_model.h"
 
 namespace velmora::cli {
@@ -39,7 +41,8 @@ enum class CaseEnd : std::uint8_t { Result, Failed, UnknownCode };
 struct CaseOutcome {
     CaseEnd end = CaseEnd::Result;
     std::string_view code;                 // the arithmetic code the window built
-    ShownPanel shown;                      // the panel, for a result
+    const Answer* answer = nullptr;        // the values, for a result
+    ShownPanel shown;                      // the answer in the window's words, for a result
     std::optional<window::Notice> notice;  // the message, for the two others
 };
 

@@ -123,7 +123,7 @@ std::span<const std::string_view> AllCodes() {
     return kCodes;
 }
 
-Result<PanelFill> RunEntry(const CatalogueEntry& entry, const WorkingValues& values) {
+RunAnswer RunEntry(const CatalogueEntry& entry, const WorkingValues& values) {
     switch (entry.family) {
         case Family::Direct: return RunDirectSolution(kDirectRows[entry.row], entry.layout, values);
         case Family::Reference:
@@ -133,16 +133,6 @@ Result<PanelFill> RunEntry(const CatalogueEntry& entry, const WorkingValues& val
         case Family::FormulaPair: break;
     }
     return RunFormulaPair(kFormulaPairRows[entry.row], entry.layout, values);
-}
-
-std::optional<Failure> ShowEntry(const CatalogueEntry& entry, const WorkingValues& values,
-                                 ResultPanel& panel) {
-    const Result<PanelFill> fill = RunEntry(entry, values);
-    if (!fill.ok()) {
-        return fill.failure();
-    }
-    ShowFill(panel, fill.value());
-    return std::nullopt;
 }
 
 }  // namespace velmora

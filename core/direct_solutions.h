@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/answer.h"
 #include "core/evaluators.h"
 #include "core/failure.h"
-#include "core/result_panel.h"
 
 namespace velmora {
 
@@ -78,9 +78,22 @@ inline constexpr std::array kRows = std::to_array<DirectRow>({
 
 inline constexpr const auto& kDirectRows = direct::kRows;
 
-// Every value of the row, in row order, then the panel texts; the first value
-// that has none is the failure.
-Result<PanelFill> RunDirectSolution(const DirectRow& row, Layout layout,
-                                    const WorkingValues& values);
+// The words of a row name the unit word of a value exactly where its quantity
+// has units to choose from: P, σ and E, and no other.
+constexpr bool UnitWordsFollowUnits(const auto& rows) {
+    for (const DirectRow& row : rows) {
+        for (int i = 0; i < row.valueCount; ++i) {
+            const DirectValue& value = row.values[static_cast<std::size_t>(i)];
+            if (value.inOutputUnit != (Info(value.solve->result).units != UnitFamily::None)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(UnitWordsFollowUnits(kDirectRows), "a unit word must be shown for P, σ and E alone");
+
+// Every value of the row, in row order; the first value that has none is the failure.
+Result<Answer> RunDirectSolution(const DirectRow& row, Layout layout, const WorkingValues& values);
 
 }  // namespace velmora

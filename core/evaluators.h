@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/answer.h"
 #include "core/expression.h"
 #include "core/failure.h"
 #include "core/quantity.h"
@@ -9,6 +10,7 @@ namespace velmora {
 // A formula rearranged for one quantity.
 struct Evaluator {
     Quantity result;
+    Relation relation;
     Expression expression;
 };
 
@@ -18,22 +20,22 @@ using enum Term;
 // One line a formula, so that the table reads like the formulas it holds.
 // clang-format off
 // The two relations as they stand.
-inline constexpr Evaluator SolveLoad{Quantity::Load, {{Two, E, Dm, T3, Delta}, {Three, HalfPitchRoot, H25, N}}};
-inline constexpr Evaluator SolveStress{Quantity::Stress, {{Three, E, T, Delta}, {Eight, HalfPitchRoot, H15, N}}};
+inline constexpr Evaluator SolveLoad{Quantity::Load, Relation::Load, {{Two, E, Dm, T3, Delta}, {Three, HalfPitchRoot, H25, N}}};
+inline constexpr Evaluator SolveStress{Quantity::Stress, Relation::Stress, {{Three, E, T, Delta}, {Eight, HalfPitchRoot, H15, N}}};
 // Rearranged for one quantity; ...P from the load formula, ...S from the stress formula.
-inline constexpr Evaluator SolvePitchP{Quantity::Pitch, {{Two, E, Dm, T3, Delta}, {Three, H25, N, P}, Outer::TwiceSquare}};
-inline constexpr Evaluator SolvePitchS{Quantity::Pitch, {{Three, E, T, Delta}, {Eight, H15, N, Sigma}, Outer::TwiceSquare}};
-inline constexpr Evaluator SolveThicknessP{Quantity::Thickness, {{Three, HalfPitchRoot, H25, N, P}, {Two, E, Dm, Delta}, Outer::CubeRoot}};
-inline constexpr Evaluator SolveThicknessS{Quantity::Thickness, {{Eight, HalfPitchRoot, H15, N, Sigma}, {Three, E, Delta}}};
-inline constexpr Evaluator SolveDiameterP{Quantity::Diameter, {{Three, HalfPitchRoot, H25, N, P}, {Two, E, T3, Delta}}};
-inline constexpr Evaluator SolveHeightP{Quantity::Height, {{Two, E, Dm, T3, Delta}, {Three, HalfPitchRoot, N, P}, Outer::Root2_5}};
-inline constexpr Evaluator SolveHeightS{Quantity::Height, {{Three, E, T, Delta}, {Eight, HalfPitchRoot, N, Sigma}, Outer::Root1_5}};
-inline constexpr Evaluator SolveCountP{Quantity::Count, {{Two, E, Dm, T3, Delta}, {Three, HalfPitchRoot, H25, P}}};
-inline constexpr Evaluator SolveCountS{Quantity::Count, {{Three, E, T, Delta}, {Eight, HalfPitchRoot, H15, Sigma}}};
-inline constexpr Evaluator SolveDeflectionP{Quantity::Deflection, {{Three, HalfPitchRoot, H25, N, P}, {Two, E, Dm, T3}}};
-inline constexpr Evaluator SolveDeflectionS{Quantity::Deflection, {{Eight, HalfPitchRoot, H15, N, Sigma}, {Three, E, T}}};
-inline constexpr Evaluator SolveModulusP{Quantity::Modulus, {{Three, HalfPitchRoot, H25, N, P}, {Two, Dm, T3, Delta}}};
-inline constexpr Evaluator SolveModulusS{Quantity::Modulus, {{Eight, HalfPitchRoot, H15, N, Sigma}, {Three, T, Delta}}};
+inline constexpr Evaluator SolvePitchP{Quantity::Pitch, Relation::Load, {{Two, E, Dm, T3, Delta}, {Three, H25, N, P}, Outer::TwiceSquare}};
+inline constexpr Evaluator SolvePitchS{Quantity::Pitch, Relation::Stress, {{Three, E, T, Delta}, {Eight, H15, N, Sigma}, Outer::TwiceSquare}};
+inline constexpr Evaluator SolveThicknessP{Quantity::Thickness, Relation::Load, {{Three, HalfPitchRoot, H25, N, P}, {Two, E, Dm, Delta}, Outer::CubeRoot}};
+inline constexpr Evaluator SolveThicknessS{Quantity::Thickness, Relation::Stress, {{Eight, HalfPitchRoot, H15, N, Sigma}, {Three, E, Delta}}};
+inline constexpr Evaluator SolveDiameterP{Quantity::Diameter, Relation::Load, {{Three, HalfPitchRoot, H25, N, P}, {Two, E, T3, Delta}}};
+inline constexpr Evaluator SolveHeightP{Quantity::Height, Relation::Load, {{Two, E, Dm, T3, Delta}, {Three, HalfPitchRoot, N, P}, Outer::Root2_5}};
+inline constexpr Evaluator SolveHeightS{Quantity::Height, Relation::Stress, {{Three, E, T, Delta}, {Eight, HalfPitchRoot, N, Sigma}, Outer::Root1_5}};
+inline constexpr Evaluator SolveCountP{Quantity::Count, Relation::Load, {{Two, E, Dm, T3, Delta}, {Three, HalfPitchRoot, H25, P}}};
+inline constexpr Evaluator SolveCountS{Quantity::Count, Relation::Stress, {{Three, E, T, Delta}, {Eight, HalfPitchRoot, H15, Sigma}}};
+inline constexpr Evaluator SolveDeflectionP{Quantity::Deflection, Relation::Load, {{Three, HalfPitchRoot, H25, N, P}, {Two, E, Dm, T3}}};
+inline constexpr Evaluator SolveDeflectionS{Quantity::Deflection, Relation::Stress, {{Eight, HalfPitchRoot, H15, N, Sigma}, {Three, E, T}}};
+inline constexpr Evaluator SolveModulusP{Quantity::Modulus, Relation::Load, {{Three, HalfPitchRoot, H25, N, P}, {Two, Dm, T3, Delta}}};
+inline constexpr Evaluator SolveModulusS{Quantity::Modulus, Relation::Stress, {{Eight, HalfPitchRoot, H15, N, Sigma}, {Three, T, Delta}}};
 
 // clang-format on
 }  // namespace formulas

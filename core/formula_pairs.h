@@ -7,9 +7,9 @@
 #include <array>
 #include <string_view>
 
+#include "core/answer.h"
 #include "core/expression.h"
 #include "core/failure.h"
-#include "core/result_panel.h"
 
 namespace velmora {
 
@@ -92,9 +92,9 @@ inline constexpr std::array kRows = std::to_array<FormulaPairRow>({
 
 inline constexpr const auto& kFormulaPairRows = pairs::kRows;
 
-// Both groups' values first, so that a failure of the second leaves no
-// half-written note, then the two note lines.
-Result<PanelFill> RunFormulaPair(const pairs::FormulaPairRow& row, Layout layout,
-                                 const WorkingValues& values);
+// Both groups' values, the load formula's first; a failure of either is the
+// run's, so that no answer holds one group without the other.
+Result<Answer> RunFormulaPair(const pairs::FormulaPairRow& row, Layout layout,
+                              const WorkingValues& values);
 
 }  // namespace velmora

@@ -1,25 +1,37 @@
 #include "core/grouped_terms.h"
 
-#include <string>
-
-#include "core/number_text.h"
 #include "core/working_values.h"
 
 namespace velmora {
+namespace {
 
-Result<PanelFill> RunGroupedTerm(const grouped::GroupedTermRow& row, Layout layout,
-                                 const WorkingValues& values) {
+// The stress formula's rows are those with σ ticked; every other row
+// rearranges the load formula, P typed or not.
+Relation RelationOf(const grouped::GroupedTermRow& row) {
+    return row.code.find(Info(Quantity::Stress).digit) != std::string_view::npos ? Relation::Stress
+                                                                                 : Relation::Load;
+}
+
+AnswerValue SideWritten(std::string_view side, Relation relation) {
+    return {ValueKind::FormulaSide, Quantity::Load, side, relation, 0.0, 0, {}, {}};
+}
+
+}  // namespace
+
+Result<Answer> RunGroupedTerm(const grouped::GroupedTermRow& row, Layout layout,
+                              const WorkingValues& values) {
     const Result<float> value = EvaluateSingle(row.value, values);
     if (!value.ok()) {
         return value.failure();
     }
-    PanelFill fill{layout};
-    fill.Box(1) = FormatSingle(value.value());
-    fill.Label(5) = std::string(row.left);
-    fill.Label(6) = std::string(row.right);
-    fill.Label(1) = std::string("参考値：");
-    fill.Label(2) = std::string(kWorkingUnitsNote);
-    return fill;
+    const Relation relation = RelationOf(row);
+    Answer answer{Family::GroupedTerm, layout};
+    answer.Row(1) = AnswerValue{ValueKind::FormulaSide, Quantity::Load, row.right, relation,
+                                value.value(),          kSingleDigits,  {},        {}};
+    answer.Line(1) = SideWritten(row.left, relation);
+    answer.Line(2) = SideWritten(row.right, relation);
+    answer.Add(Note::WorkingUnits);
+    return answer;
 }
 
 }  // namespace velmora

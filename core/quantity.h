@@ -28,6 +28,8 @@ struct QuantityInfo {
     Quantity quantity;
     char digit;                  // '1' ... '9'
     std::string_view symbol;     // "P", "σ", "p", ...
+    std::string_view ascii;      // the symbol as a script types it: "sigma", "delta"
+    std::string_view english;    // what the quantity is, in English: "wall thickness"
     std::string_view name;       // input panel label, e.g. "荷重"
     std::string_view caption;    // selection box caption, e.g. "荷重(P)"
     std::string_view unitLabel;  // unit shown beside the input box ("mm" or empty)
@@ -38,18 +40,24 @@ struct QuantityInfo {
 };
 
 inline constexpr std::array<QuantityInfo, kQuantityCount> kQuantities{{
-    {Quantity::Load, '1', "P", "荷重", "荷重(P)", "", UnitFamily::Force, UnitCode::Newton},
-    {Quantity::Stress, '2', "σ", "応力", "応力(σ)", "", UnitFamily::Stress, UnitCode::Pascal},
-    {Quantity::Pitch, '3', "p", "ピッチ", "ピッチ(p)", "mm", UnitFamily::None, UnitCode::Unset},
-    {Quantity::Thickness, '4', "t", "板厚", "板厚(t)", "mm", UnitFamily::None, UnitCode::Unset},
-    {Quantity::Diameter, '5', "Dm", "平均径", "平均径(Dm)", "mm", UnitFamily::None,
-     UnitCode::Unset},
-    {Quantity::Height, '6', "h", "山高さ", "山高さ(h)", "mm", UnitFamily::None, UnitCode::Unset},
-    {Quantity::Count, '7', "N", "山数", "山数(N)", "", UnitFamily::None, UnitCode::Unset},
-    {Quantity::Deflection, '8', "δ", "たわみ", "たわみ(δ)", "mm", UnitFamily::None,
-     UnitCode::Unset},
-    {Quantity::Modulus, '9', "E", "ヤング率", "ヤング率(E)", "", UnitFamily::Stress,
+    {Quantity::Load, '1', "P", "P", "load", "荷重", "荷重(P)", "", UnitFamily::Force,
      UnitCode::Newton},
+    {Quantity::Stress, '2', "σ", "sigma", "stress", "応力", "応力(σ)", "", UnitFamily::Stress,
+     UnitCode::Pascal},
+    {Quantity::Pitch, '3', "p", "p", "pitch", "ピッチ", "ピッチ(p)", "mm", UnitFamily::None,
+     UnitCode::Unset},
+    {Quantity::Thickness, '4', "t", "t", "wall thickness", "板厚", "板厚(t)", "mm",
+     UnitFamily::None, UnitCode::Unset},
+    {Quantity::Diameter, '5', "Dm", "Dm", "mean diameter", "平均径", "平均径(Dm)", "mm",
+     UnitFamily::None, UnitCode::Unset},
+    {Quantity::Height, '6', "h", "h", "convolution height", "山高さ", "山高さ(h)", "mm",
+     UnitFamily::None, UnitCode::Unset},
+    {Quantity::Count, '7', "N", "N", "number of convolutions", "山数", "山数(N)", "",
+     UnitFamily::None, UnitCode::Unset},
+    {Quantity::Deflection, '8', "δ", "delta", "deflection", "たわみ", "たわみ(δ)", "mm",
+     UnitFamily::None, UnitCode::Unset},
+    {Quantity::Modulus, '9', "E", "E", "Young's modulus", "ヤング率", "ヤング率(E)", "",
+     UnitFamily::Stress, UnitCode::Newton},
 }};
 
 // Zero-based position of a quantity in kQuantities and in per-quantity arrays.

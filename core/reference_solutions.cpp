@@ -1,8 +1,5 @@
 #include "core/reference_solutions.h"
 
-#include <string>
-
-#include "core/number_text.h"
 #include "core/units.h"
 #include "core/working_values.h"
 
@@ -13,14 +10,23 @@ bool HasOutputUnit(Quantity q) {
     return Info(q).units != UnitFamily::None;
 }
 
-std::string_view WordOf(Quantity q, const WorkingValues& values) {
-    return UnitWord(Info(q).units, values.UnitOf(q));
+std::string_view UnitOf(Quantity q, const WorkingValues& values) {
+    return HasOutputUnit(q) ? UnitWord(Info(q).units, values.UnitOf(q)) : Info(q).unitLabel;
+}
+
+// The group an item label names: "P(p/2)^0.5 =" and " σ(p/2)^0.5=" name
+// P(p/2)^0.5 and σ(p/2)^0.5.
+std::string_view TermOf(std::string_view item) {
+    const std::size_t first = item.find_first_not_of(' ');
+    const std::size_t last = item.find_last_not_of(" =");
+    return first == std::string_view::npos ? std::string_view()
+                                           : item.substr(first, last - first + 1);
 }
 
 }  // namespace
 
-Result<PanelFill> RunReferenceSolution(const reference::ReferenceRow& row, Layout layout,
-                                       const WorkingValues& values) {
+Result<Answer> RunReferenceSolution(const reference::ReferenceRow& row, Layout layout,
+                                    const WorkingValues& values) {
     const Result<float> combined = EvaluateSingle(row.combined, values);
     if (!combined.ok()) {
         return combined.failure();
@@ -38,39 +44,56 @@ Result<PanelFill> RunReferenceSolution(const reference::ReferenceRow& row, Layou
         return mainValue.failure();
     }
 
-    std::string mainLine;
+    // The main value rests on the second, which the other relation gave.
+    AnswerValue mainLine{ValueKind::Quantity,
+                         main,
+                         {},
+                         Relation::Both,
+                         mainValue.value(),
+                         kDoubleDigits,
+                         UnitOf(main, values),
+                         {row.main->prefix, {}, row.main->diameterUnit}};
     if (HasOutputUnit(main)) {
         const Result<float> shown = ShownInUnit(mainValue.value(), values.UnitOf(main));
         if (!shown.ok()) {
             return shown.failure();
         }
-        mainLine =
-            Joined({row.main->prefix, FormatSingle(shown.value()), " ", WordOf(main, values)});
-    } else {
-        mainLine =
-            Joined({row.main->prefix, FormatDouble(mainValue.value()), row.main->diameterUnit});
+        mainLine.value = shown.value();
+        mainLine.digits = kSingleDigits;
     }
     // E is converted only now: the main quantity needed it in N/mm^2.
-    std::string secondLine;
+    AnswerValue secondLine{ValueKind::Quantity,
+                           second,
+                           {},
+                           row.second->relation,
+                           secondValue.value(),
+                           kDoubleDigits,
+                           UnitOf(second, values),
+                           {row.secondPrefix, {}, row.secondUnit}};
     if (HasOutputUnit(second)) {
         const Result<double> converted =
             ConvertedToUnit(secondValue.value(), values.UnitOf(second));
         if (!converted.ok()) {
             return converted.failure();
         }
-        secondLine = Joined({row.secondPrefix, FormatDouble(converted.value()), " ",
-                             WordOf(second, values), row.secondUnit});
-    } else {
-        secondLine = Joined({row.secondPrefix, FormatDouble(secondValue.value()), row.secondUnit});
+        secondLine.value = converted.value();
     }
 
-    PanelFill fill{layout};
-    fill.Label(1) = std::string(row.item);
-    fill.Box(1) = FormatSingle(combined.value());
-    fill.Label(2) = std::string(row.unitNote);
-    fill.Label(5) = std::move(secondLine);
-    fill.Label(6) = std::move(mainLine);
-    return fill;
+    Answer answer{Family::Reference, layout};
+    answer.Row(1) = AnswerValue{ValueKind::GroupedTerm,
+                                main,
+                                TermOf(row.item),
+                                row.main->solve->relation,
+                                combined.value(),
+                                kSingleDigits,
+                                {},
+                                {row.item, {}, {}}};
+    answer.Line(1) = secondLine;
+    answer.Line(2) = mainLine;
+    if (row.workingUnits) {
+        answer.Add(Note::WorkingUnits);
+    }
+    return answer;
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "core/working_values.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace velmora {
@@ -17,7 +18,32 @@ auto& UnitField(Values& values, Quantity q) {
     throw std::logic_error("only P, σ and E have unit codes");
 }
 
+Failure Unreadable(Quantity q, std::string_view text, ReadStatus status) {
+    const FailureKind kind =
+        status == ReadStatus::OutOfRange ? FailureKind::InputOutOfRange : FailureKind::NotANumber;
+    return Failure{kind, q, std::string(text), {}};
+}
+
 }  // namespace
+
+NumberReading ReadTyped(std::string_view text, UnitCode unit) {
+    NumberReading reading = ReadNumber(text);
+    if (reading.status == ReadStatus::Ok) {
+        reading.value = ToWorkingUnit(reading.value, unit);
+        if (!std::isfinite(reading.value)) {
+            reading.status = ReadStatus::OutOfRange;
+        }
+    }
+    return reading;
+}
+
+Result<double> ReadTypedInput(Quantity q, std::string_view text, UnitCode unit) {
+    const NumberReading reading = ReadTyped(text, unit);
+    if (reading.status != ReadStatus::Ok) {
+        return Unreadable(q, text, reading.status);
+    }
+    return reading.value;
+}
 
 UnitCode& WorkingValues::UnitOf(Quantity q) {
     return UnitField(*this, q);
@@ -40,10 +66,7 @@ Result<double> ReadInput(const WorkingValues& values, Quantity q) {
     if (text == nullptr) {
         return Failure{FailureKind::NotANumber, q, {}, {}};
     }
-    const FailureKind kind = text->reading().status == ReadStatus::OutOfRange
-                                 ? FailureKind::InputOutOfRange
-                                 : FailureKind::NotANumber;
-    return Failure{kind, q, text->text(), {}};
+    return Unreadable(q, text->text(), text->reading().status);
 }
 
 }  // namespace velmora

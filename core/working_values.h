@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -13,6 +14,15 @@
 
 namespace velmora {
 
+// What a typed text reads as in its quantity's working unit, from `unit`, the
+// unit it is typed in (Unset for the quantities without units): every input
+// box of the window is read by this one rule. A number whose conversion leaves
+// the double range reads as out of range.
+NumberReading ReadTyped(std::string_view text, UnitCode unit);
+
+// The typed text of `q` as a number in its working unit, or why it is none.
+Result<double> ReadTypedInput(Quantity q, std::string_view text, UnitCode unit);
+
 // The text typed for p, t, Dm, h, N or δ, with what it reads as. A text always
 // reads the same, so it is read once, when it is stored, however many terms of
 // a run's formulas use it; whether it is a number only matters, and fails a
@@ -20,7 +30,7 @@ namespace velmora {
 class TypedText {
   public:
     TypedText(std::string text)  // NOLINT: implicit, a text is stored as typed
-        : text_(std::move(text)), reading_(ReadNumber(text_)) {}
+        : text_(std::move(text)), reading_(ReadTyped(text_, UnitCode::Unset)) {}
 
     const std::string& text() const { return text_; }
     const NumberReading& reading() const { return reading_; }
@@ -33,8 +43,8 @@ class TypedText {
 };
 
 // What a quantity's `input` holds: nothing (a quantity this run calculates), a
-// number (P, σ and E after the input pass, in working units), or the text typed
-// for p, t, Dm, h, N or δ.
+// number (P, σ and E, read when the input pass stores them, in working units),
+// or the text typed for p, t, Dm, h, N or δ, which a run reads where it uses it.
 using InputValue = std::variant<std::monostate, double, TypedText>;
 
 struct QuantityValues {

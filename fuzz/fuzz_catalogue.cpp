@@ -1,15 +1,16 @@
-// Any inputs to any catalogue entry end in a panel filled in its entry's layout
-// that shows only finite numbers in the panel's forms, or in a failure that
-// leaves the panel untouched.
+// Any inputs to any catalogue entry end in a failure, or in an answer that the
+// window's formatter puts on the panel in its entry's layout, showing only
+// finite numbers in the panel's forms.
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "core/catalogue.h"
-#include "core/result_panel.h"
 #include "fuzz/fuzz_input.h"
 #include "tests/support/panel_rules.h"
+#include "window/answer_text.h"
+#include "window/result_panel.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto fields = velmora::fuzz::Fields(data, size);
@@ -21,16 +22,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const velmora::WorkingValues values = velmora::fuzz::ValuesFrom(fields);
     const velmora::CatalogueEntry entry = *velmora::FindEntry(code);
+    const velmora::RunAnswer answer = velmora::RunEntry(entry, values);
+    if (!answer.ok()) {
+        return 0;
+    }
     velmora::ResultPanel panel;
     velmora::ResetResults(panel);
-    const velmora::ResultPanel before = panel;
-
-    if (velmora::ShowEntry(entry, values, panel)) {
-        if (!(panel == before)) {
-            std::abort();  // a failure must change nothing
-        }
-    } else if (!velmora::testing::BrokenPanelRule(panel).empty() ||
-               !velmora::testing::IsInLayout(panel, entry.layout)) {
+    velmora::ShownAnswer shown;
+    velmora::ShowAnswer(answer.value(), shown, panel);
+    if (!velmora::testing::BrokenPanelRule(panel).empty() ||
+        !velmora::testing::IsInLayout(panel, entry.layout)) {
         std::abort();
     }
     return 0;

@@ -21,8 +21,10 @@ packages=(
     # The Debian package: its build, and its own tests under autopkgtest, which
     # installs it on this machine (apt-ftparchive) and opens the window (xvfb-run).
     debhelper fakeroot autopkgtest apt-utils xauth
-    # The page: Emscripten, and the browser its tests run in.
-    emscripten chromium
+    # The page: Emscripten, the font it embeds a subset of and the tools that
+    # cut it, and the browser its tests run in (with DejaVu for the test of a
+    # computer without Japanese fonts).
+    emscripten python3-fonttools python3-brotli chromium fonts-dejavu-core
     # The trial of drags and a screen reader on the real window (tools/trial).
     dbus-daemon at-spi2-core python3-pyatspi
 )
@@ -36,7 +38,7 @@ if [[ "${1:-}" == "--runtime-only" ]]; then
 fi
 # The page alone: Emscripten and the Node that runs it.
 if [[ "${1:-}" == "--web" ]]; then
-    packages=(cmake ninja-build emscripten)
+    packages=(cmake ninja-build emscripten fonts-vlgothic python3-fonttools python3-brotli)
     commands=(node:nodejs)
 fi
 

@@ -7,12 +7,16 @@
 //
 //   node build_page.mjs --tables velmora_tables.js --module velmora_module.js
 //                       --page velmora.html --floor floor.html --icon velmora.svg
+//                       --font page_font.woff2 --cells-font page_font_cells.woff2
+//                       --font-notice page_font.copyright
 
 import crypto from "node:crypto";
 import fs from "node:fs";
 import { createRequire } from "node:module";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+
+import { putUnitGroupsAfterTheirBoxes } from "./reading_order.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const require = createRequire(import.meta.url);
@@ -21,11 +25,11 @@ function parseArguments(argv) {
     const options = {};
     for (let i = 0; i < argv.length; i += 2) {
         if (!argv[i].startsWith("--") || argv[i + 1] === undefined) {
-            throw new Error(`usage: build_page.mjs --tables T --module M --page P --floor F --icon I (at ${argv[i]})`);
+            throw new Error(`usage: build_page.mjs --tables T --module M --page P --floor F --icon I --font W --cells-font C --font-notice N (at ${argv[i]})`);
         }
         options[argv[i].slice(2)] = argv[i + 1];
     }
-    for (const needed of ["tables", "module", "page", "floor", "icon"]) {
+    for (const needed of ["tables", "module", "page", "floor", "icon", "font", "cells-font", "font-notice"]) {
         if (!options[needed]) throw new Error(`--${needed} is missing`);
     }
     return options;
@@ -123,14 +127,26 @@ function starter() {
     return 'requestAnimationFrame(() => setTimeout(() => { const program = document.createElement("script"); program.textContent = document.getElementById("program").textContent; document.body.append(program); }));';
 }
 
-function page({ title, style, body, script, iconHref }) {
+// Runs at once, where the document is parsed, to keep the keys typed before
+// the program starts.
+const earlyKeys = () => fs.readFileSync(path.join(here, "early_keys.js"), "utf8");
+
+// The embedded font's notice, as its licence asks, where anyone who reads the
+// file finds it.
+function noticeComment(notice) {
+    if (notice.includes("--")) throw new Error("the font's notice holds --");
+    return `<!--\n${notice.trimEnd()}\n-->`;
+}
+
+function page({ title, style, body, script, iconHref, notice }) {
     // Nothing may be fetched or sent: no connection, no other script, style,
     // frame or form target. WebAssembly needs its own permission to compile.
     const policy = [
         "default-src 'none'",
-        script ? `script-src ${sha256(script)} ${sha256(starter())} 'wasm-unsafe-eval'` : "script-src 'none'",
+        script ? `script-src ${sha256(earlyKeys())} ${sha256(script)} ${sha256(starter())} 'wasm-unsafe-eval'` : "script-src 'none'",
         `style-src ${sha256(style)}`,
         "img-src data:",
+        "font-src data:",
         "connect-src 'none'",
         "base-uri 'none'",
         "form-action 'none'",
@@ -145,8 +161,10 @@ function page({ title, style, body, script, iconHref }) {
         `<title>${escapeText(title)}</title>`,
         `<link rel="icon" href="${iconHref}">`,
         `<style>${style}</style>`,
+        noticeComment(notice),
         "</head>",
         "<body>",
+        script ? `<script>${scriptText(earlyKeys())}</script>` : "",
         body,
         script ? `<script type="text/plain" id="program">${script}</script>\n<script>${starter()}</script>` : "",
         "</body>",
@@ -167,16 +185,27 @@ async function main() {
     const window = View.buildWindow(documentStandIn, description, description.page);
     const byId = new Map([...window.elements()].filter((e) => e.attributes.has("id")).map((e) => [e.attributes.get("id"), e]));
     View.mirror(startUp, (name) => byId.get(name));
+    putUnitGroupsAfterTheirBoxes(window, description);
     // Until the module has started, the window takes no input: a key typed
     // then would pass no filter. It is drawn all the same.
     window.flag("inert", true);
     const templates = View.buildTemplates(documentStandIn, description);
 
     const svg = fs.readFileSync(options.icon, "utf8");
-    const style = `${fs.readFileSync(path.join(here, "velmora.css"), "utf8")}\n${View.geometry(description)}\n`;
+    const fontFace = [
+        ["Velmora Gothic", options.font],
+        ["Velmora Gothic Cells", options["cells-font"]],
+    ]
+        .map(([family, file]) => `@font-face{font-family:"${family}";src:url(data:font/woff2;base64,${fs.readFileSync(file).toString("base64")}) format("woff2");font-display:block}`)
+        .join("\n");
+    const style = `${fontFace}\n${fs.readFileSync(path.join(here, "velmora.css"), "utf8")}\n${View.geometry(description)}\n`;
+    const notices = (lines, role) =>
+        `<div class="cannot-start" ${role}>${lines.map((line, i) => `<p${i > 0 ? ' lang="en"' : ""}>${escapeText(line)}</p>`).join("")}</div>`;
     const body = [
         iconSymbol(svg),
-        `<main data-close-box="${escapeAttribute(description.page.closeBox)}">${window.outerHTML}</main>`,
+        `<noscript>${notices(description.page.noScript, 'role="alert"')}</noscript>`,
+        notices(description.page.noWebAssembly, 'id="cannot-start" role="alert" hidden'),
+        `<main data-close-box="${escapeAttribute(description.page.closeBox)}">${window.outerHTML}<div id="announcement" class="announcement" role="status" aria-live="polite"></div></main>`,
         ...templates.map((t) => t.outerHTML),
     ].join("\n");
     const common = {
@@ -184,9 +213,10 @@ async function main() {
         style,
         body,
         iconHref: `data:image/svg+xml;base64,${Buffer.from(svg).toString("base64")}`,
+        notice: fs.readFileSync(options["font-notice"], "utf8"),
     };
     const script = scriptText(
-        [fs.readFileSync(path.resolve(options.module), "utf8"), fs.readFileSync(path.join(here, "view.js"), "utf8"), fs.readFileSync(path.join(here, "page.js"), "utf8")].join("\n"),
+        [path.resolve(options.module), ...["view.js", "start_up.js", "announce.js", "page.js"].map((name) => path.join(here, name))].map((file) => fs.readFileSync(file, "utf8")).join("\n"),
     );
     fs.writeFileSync(options.page, page({ ...common, script }));
     fs.writeFileSync(options.floor, page({ ...common, script: "" }));

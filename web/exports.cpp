@@ -1,9 +1,11 @@
 // The functions the page calls. Each event runs on the model; the page then
 // reads the state back with velmora_state() and mirrors it. Texts cross as
-// UTF-8; a returned text stays valid until the next call.
+// UTF-8, the page's with their lengths; a returned text stays valid until the
+// next call.
 
 #include <emscripten/emscripten.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -42,6 +44,12 @@ bool IsDigit(int digit) {
     return digit >= 1 && digit <= velmora::kQuantityCount;
 }
 
+// A text from the page comes with its length in bytes, so that a NUL in it
+// is a character like any other, to be judged with the rest.
+std::string Text(const char* bytes, int length) {
+    return length > 0 ? std::string(bytes, static_cast<std::size_t>(length)) : std::string();
+}
+
 }  // namespace
 
 extern "C" {
@@ -75,16 +83,16 @@ EMSCRIPTEN_KEEPALIVE void velmora_choose_unit(int output, int digit, int item) {
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void velmora_set_input_text(int digit, const char* text) {
+EMSCRIPTEN_KEEPALIVE void velmora_set_input_text(int digit, const char* text, int length) {
     if (IsDigit(digit)) {
-        Session().Run([q = static_cast<Quantity>(digit), typed = std::string(text)](
+        Session().Run([q = static_cast<Quantity>(digit), typed = Text(text, length)](
                           WindowModel& model) { model.SetInputText(q, typed); });
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void velmora_set_result_text(int box, const char* text) {
+EMSCRIPTEN_KEEPALIVE void velmora_set_result_text(int box, const char* text, int length) {
     if (box == 1 || box == 2) {
-        Session().Run([box, typed = std::string(text)](WindowModel& model) {
+        Session().Run([box, typed = Text(text, length)](WindowModel& model) {
             model.SetResultText(box, typed);
         });
     }
@@ -113,13 +121,14 @@ EMSCRIPTEN_KEEPALIVE int velmora_passes_filter(int character) {
 // characters [from, to) of an input box, as the window's rule for a text that
 // arrives in one piece makes it. Returns 0 when the rule refuses it; the box
 // then keeps what the model holds.
-EMSCRIPTEN_KEEPALIVE int velmora_insert_input_text(int digit, int from, int to, const char* text) {
+EMSCRIPTEN_KEEPALIVE int velmora_insert_input_text(int digit, int from, int to, const char* text,
+                                                   int length) {
     if (!IsDigit(digit) || from < 0 || to < from) {
         return 0;
     }
     const auto taken = std::make_shared<bool>(false);
     Session().Run([taken, q = static_cast<Quantity>(digit), from, to,
-                   inserted = std::string(text)](WindowModel& model) {
+                   inserted = Text(text, length)](WindowModel& model) {
         *taken = model.InsertInputText(q, static_cast<std::size_t>(from),
                                        static_cast<std::size_t>(to), inserted);
     });

@@ -18,27 +18,49 @@
 
     const byId = (name) => document.getElementById(name);
     const call = (name, ...numbers) => program[`_velmora_${name}`](...numbers);
-    const callWithText = (name, numbers, text) => program.ccall(`velmora_${name}`, "number", [...numbers.map(() => "number"), "string"], [...numbers, text]);
+    // A text goes over as its bytes and their count, so a NUL inside it (an
+    // input method may send one) is judged with the rest, not taken as its end.
+    const callWithText = (name, numbers, text) => {
+        const bytes = new TextEncoder().encode(text);
+        const at = program._malloc(bytes.length + 1);
+        try {
+            program.HEAPU8.set(bytes, at);
+            return program[`_velmora_${name}`](...numbers, at, bytes.length);
+        } finally {
+            program._free(at);
+        }
+    };
     const readJson = (pointer) => JSON.parse(program.UTF8ToString(pointer));
     const openDialog = () => document.querySelector("dialog[open]");
 
     async function start() {
-        program = await createVelmora();
+        // Without WebAssembly the module cannot even begin; the page says so
+        // rather than leave a window that takes no input.
+        try {
+            if (typeof WebAssembly !== "object") throw new Error("no WebAssembly");
+            program = await createVelmora();
+        } catch {
+            VelmoraStart.cannotStart();
+            return;
+        }
         call("start");
         mirror();
         frm1.inert = false;
         tabStops()[0]?.focus();
         document.documentElement.dataset.state = "running";
+        VelmoraStart.replayEarlyKeys();
     }
 
     // After every event: the model's state into the controls, and the message
     // that the event is waiting on, if any.
-    function mirror() {
+    function mirror({ announce = false } = {}) {
         const state = readJson(call("state"));
         View.mirror(state, byId);
         fitResultTexts();
         if (state.message) {
             showMessage(state.message);
+        } else if (announce) {
+            VelmoraAnnounce.resultPanel(frm1);
         }
     }
 
@@ -65,7 +87,7 @@
             box.remove();
             returnFocus?.focus();
             call("answer", yes ? 1 : 0);
-            mirror();
+            mirror({ announce: true });
         };
         box.addEventListener("click", (event) => {
             const button = event.target.closest("[data-answer]");
@@ -141,7 +163,7 @@
         closeMenus();
         if (action === "model") {
             call("command", command);
-            mirror();
+            mirror({ announce: true });
         } else if (action === "exit") {
             end();
         } else {
@@ -176,6 +198,10 @@
 
     document.addEventListener("beforeinput", (event) => {
         const box = event.target;
+        if (program && isTextBox(box) && event.inputType === "deleteByDrag") {
+            event.preventDefault();
+            return;
+        }
         if (!program || !isInputBox(box)) return;
         const characters = [...(event.data ?? "")];
         if (event.inputType === "insertText" && characters.length === 1) {
@@ -233,57 +259,122 @@
     });
 
     document.addEventListener("pointerdown", (event) => {
-        if (!event.target.closest?.(".menubar")) closeMenus();
+        if (program && !event.target.closest?.(".menubar")) closeMenus();
     });
 
-    // ---- The menu bar: Alt and a letter, then a letter in the open menu.
+    // ---- The menu bar: Alt and a letter, then a letter in the open menu;
+    // Alt alone or F10 highlights the bar, the arrows walk it, as on a desktop.
 
     const accessLetter = (event) => (/^Key[A-Z]$/.test(event.code) ? event.code.slice(3) : "");
     const openMenu = () => frm1.querySelector(".menubar .items:not([hidden])");
+    const menuBar = () => frm1.querySelector(".menubar");
+    // The bar's own entries, left to right: items that act at once and menus.
+    const barEntries = () => [...frm1.querySelectorAll(".menubar > .menuitem, .menubar > .menu > .menuitem")];
+    const barHasFocus = () => menuBar().contains(document.activeElement);
 
     // Where the focus was before a menu took it, to go back to when it closes.
     let focusBeforeMenu = null;
+    // Whether the arrows open the menus they reach: once a menu has been
+    // open, walking the bar keeps them open, as on a desktop.
+    let barDropped = false;
 
-    function closeMenus() {
+    function hideMenus() {
         for (const items of frm1.querySelectorAll(".menubar .items")) {
             items.hidden = true;
             byId(items.getAttribute("aria-labelledby")).setAttribute("aria-expanded", "false");
         }
-        if (focusBeforeMenu && frm1.querySelector(".menubar").contains(document.activeElement)) {
+    }
+
+    function closeMenus() {
+        if (!program) return;
+        hideMenus();
+        if (focusBeforeMenu && barHasFocus()) {
             focusBeforeMenu.focus();
         }
         focusBeforeMenu = null;
+        barDropped = false;
+    }
+
+    function rememberFocus() {
+        if (!focusBeforeMenu && !barHasFocus()) focusBeforeMenu = document.activeElement;
+    }
+
+    // The bar highlights `entry`, with no menu open.
+    function highlightInBar(entry) {
+        rememberFocus();
+        hideMenus();
+        entry.focus();
+    }
+
+    function showMenu(opener, focusFirst) {
+        rememberFocus();
+        hideMenus();
+        const items = byId(opener.getAttribute("aria-controls"));
+        items.hidden = false;
+        opener.setAttribute("aria-expanded", "true");
+        if (focusFirst) items.querySelector("[role=menuitem]").focus();
+        else if (barHasFocus()) opener.focus();
     }
 
     function toggleMenu(opener, focusFirst = false) {
-        const items = byId(opener.getAttribute("aria-controls"));
-        const opening = items.hidden;
-        closeMenus();
-        if (opening) {
-            focusBeforeMenu = document.activeElement;
-            items.hidden = false;
-            opener.setAttribute("aria-expanded", "true");
-            if (focusFirst) items.querySelector("[role=menuitem]").focus();
-        }
+        if (byId(opener.getAttribute("aria-controls")).hidden) showMenu(opener, focusFirst);
+        else closeMenus();
+    }
+
+    // The entry `step` places along the bar from `entry`: a menu opens with its
+    // first item, an item that acts at once is only highlighted.
+    function moveAlongBar(entry, step) {
+        const entries = barEntries();
+        const next = entries[(entries.indexOf(entry) + step + entries.length) % entries.length];
+        if (next.hasAttribute("aria-haspopup")) showMenu(next, true);
+        else highlightInBar(next);
+        barDropped = true;
     }
 
     function menuKey(event, items) {
         const entries = [...items.querySelectorAll("[role=menuitem]")];
         const at = entries.indexOf(document.activeElement);
+        const opener = byId(items.getAttribute("aria-labelledby"));
         if (event.key === "Escape") {
+            highlightInBar(opener);
+            barDropped = false;
+        } else if (event.key === "Tab") {
             closeMenus();
         } else if (event.key === "ArrowDown" || event.key === "ArrowUp") {
             const step = event.key === "ArrowDown" ? 1 : -1;
             entries[(at + step + entries.length) % entries.length].focus();
+        } else if (event.key === "ArrowLeft" || event.key === "ArrowRight") {
+            moveAlongBar(opener, event.key === "ArrowRight" ? 1 : -1);
         } else if (event.key === "Enter" && at >= 0) {
             entries[at].click();
         } else if (accessLetter(event) && !event.altKey) {
             items.querySelector(`[data-key="${accessLetter(event)}"]`)?.click();
         } else if (event.altKey && accessLetter(event)) {
-            closeMenus();
+            hideMenus();
             barKey(event);
             return;
         } else {
+            return;
+        }
+        event.preventDefault();
+    }
+
+    // Keys while the bar is highlighted and no menu is open.
+    function barModeKey(event) {
+        const entry = document.activeElement;
+        if (event.key === "ArrowLeft" || event.key === "ArrowRight") {
+            const step = event.key === "ArrowRight" ? 1 : -1;
+            const entries = barEntries();
+            if (barDropped) moveAlongBar(entry, step);
+            else highlightInBar(entries[(entries.indexOf(entry) + step + entries.length) % entries.length]);
+        } else if (event.key === "Enter" || event.key === " " || (event.key === "ArrowDown" && entry.hasAttribute("aria-haspopup"))) {
+            if (entry.hasAttribute("aria-haspopup")) showMenu(entry, true);
+            else entry.click();
+        } else if (accessLetter(event)) {
+            barKey(event);
+        } else if (event.key === "Escape" || event.key === "Tab" || event.key === "F10") {
+            closeMenus();
+        } else if (event.key === "Alt") {
             return;
         }
         event.preventDefault();
@@ -299,6 +390,25 @@
             entry.click();
         }
     }
+
+    // Alt pressed and let go with no other key between: into the bar, or out of it.
+    function toggleBar() {
+        if (openMenu() || barHasFocus()) closeMenus();
+        else highlightInBar(barEntries()[0]);
+    }
+
+    // A click on the bar leaves the focus where it was, to go back to.
+    document.addEventListener("mousedown", (event) => {
+        if (program && event.target.closest?.(".menubar")) event.preventDefault();
+    });
+
+    // With a menu open, pointing at another entry of the bar opens that one.
+    document.addEventListener("pointerover", (event) => {
+        const entry = program && event.target.closest?.(".menubar > .menuitem, .menubar > .menu > .menuitem");
+        if (!entry || !openMenu() || entry.getAttribute("aria-expanded") === "true") return;
+        if (entry.hasAttribute("aria-haspopup")) showMenu(entry, false);
+        else highlightInBar(entry);
+    });
 
     // ---- Keys of the window: Tab in the window's own order, Enter presses the default button.
 
@@ -316,11 +426,23 @@
         stops[next]?.focus();
     }
 
+    let altAlone = false;
+
     document.addEventListener("keydown", (event) => {
+        altAlone = event.key === "Alt" && !event.repeat;
+        // A key that an input method takes (the Enter that commits a
+        // composition, say) is the input method's, not the window's.
+        if (event.isComposing || event.keyCode === 229) return;
         if (!program || openDialog() || (!frm1.contains(event.target) && event.target !== document.body)) return;
         const items = openMenu();
+        const plain = !event.ctrlKey && !event.metaKey && !event.shiftKey;
         if (items) {
             menuKey(event, items);
+        } else if (barHasFocus()) {
+            barModeKey(event);
+        } else if (event.key === "F10" && plain && !event.altKey) {
+            event.preventDefault();
+            toggleBar();
         } else if (event.altKey && !event.ctrlKey && !event.metaKey && accessLetter(event)) {
             barKey(event);
         } else if (event.key === "Tab" && !event.ctrlKey && !event.altKey) {
@@ -330,6 +452,20 @@
             event.preventDefault();
             frm1.querySelector(".button.default").click();
         }
+    });
+
+    document.addEventListener("keyup", (event) => {
+        if (event.key !== "Alt" || !altAlone) return;
+        altAlone = false;
+        if (!program || openDialog() || (!frm1.contains(event.target) && event.target !== document.body)) return;
+        event.preventDefault();
+        toggleBar();
+    });
+
+    // Every drag is a copy, as on the desktop: a drop puts a copy in, and
+    // takes nothing from where the text came, whether it is taken or refused.
+    document.addEventListener("dragstart", (event) => {
+        if (program && frm1.contains(event.target) && event.dataTransfer) event.dataTransfer.effectAllowed = "copy";
     });
 
     // The window is on the screen already (this script runs only then).

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "web/json_writer.h"
 #include "web/returned_text.h"
@@ -19,9 +20,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* velmora_window() {
 // What the window's rule makes of a text that arrives in one piece beside
 // `kept` characters: {"text": ...}, or null when it is refused. The tests
 // take their expectations from here rather than from a copy of the rule.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* velmora_inserted_text(const char* text, int kept) {
-    const std::optional<std::string> inserted =
-        velmora::window::InsertedText(text, kept < 0 ? 0U : static_cast<std::size_t>(kept));
+// The text comes with its length, so that it may hold a NUL.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* velmora_inserted_text(const char* text, int length,
+                                                                  int kept) {
+    const std::optional<std::string> inserted = velmora::window::InsertedText(
+        std::string_view(text, length < 0 ? 0U : static_cast<std::size_t>(length)),
+        kept < 0 ? 0U : static_cast<std::size_t>(kept));
     velmora::web::JsonWriter json;
     if (inserted) {
         json.BeginObject().Field("text", std::string_view(*inserted)).EndObject();

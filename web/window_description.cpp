@@ -7,13 +7,14 @@
 
 #include "core/number_conversion.h"
 #include "core/quantity.h"
-#include "core/result_panel.h"
+#include "core/units.h"
 #include "dialog_texts/about_texts.h"
 #include "dialog_texts/help_texts.h"
 #include "web/json_writer.h"
 #include "web/page_session.h"
 #include "window/accessible_texts.h"
 #include "window/control_model.h"
+#include "window/result_panel.h"
 #include "window/window_commands.h"
 #include "window/window_controls.h"
 #include "window/window_layout.h"
@@ -30,6 +31,21 @@ using window::Twips;
 constexpr std::string_view kEndedText = "Velmora を終了しました。";
 constexpr std::string_view kRestartCaption = "もう一度起動する";
 constexpr std::string_view kCloseBoxName = "閉じる";
+// What the page says, in the window's language and in English, where the
+// browser cannot run the program at all.
+constexpr std::string_view kNoScriptJa =
+    "Velmora を起動できません。このブラウザーでは JavaScript が無効になっています。"
+    "JavaScript を有効にしてから、このページを開き直して下さい。";
+constexpr std::string_view kNoScriptEn =
+    "Velmora cannot start: JavaScript is switched off in this browser. Switch it on and open "
+    "this page again.";
+constexpr std::string_view kNoWebAssemblyJa =
+    "Velmora を起動できません。このブラウザーでは WebAssembly "
+    "が使えません（無効になっているか、対応していません）。WebAssembly "
+    "が使える最新のブラウザーで、このページを開いて下さい。";
+constexpr std::string_view kNoWebAssemblyEn =
+    "Velmora cannot start: this browser cannot run WebAssembly (it is switched off or not "
+    "supported). Open this page in a current browser with WebAssembly switched on.";
 
 // A figure as the text that reads back as it ("0.5", "5"), for the page to
 // put in an attribute.
@@ -343,6 +359,16 @@ std::string WindowJson() {
         .Field("ended", kEndedText)
         .Field("restart", kRestartCaption)
         .Field("closeBox", kCloseBoxName)
+        .Key("noScript")
+        .BeginArray()
+        .String(kNoScriptJa)
+        .String(kNoScriptEn)
+        .EndArray()
+        .Key("noWebAssembly")
+        .BeginArray()
+        .String(kNoWebAssemblyJa)
+        .String(kNoWebAssemblyEn)
+        .EndArray()
         .EndObject();
     json.EndObject();
     return json.Text();

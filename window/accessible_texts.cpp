@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/result_panel.h"
 #include "core/units.h"
+#include "window/result_panel.h"
 
 namespace velmora::window::accessible {
 namespace {

@@ -1,15 +1,15 @@
 #include "window/calculate_command.h"
 
-#include <cmath>
 #include <optional>
 
 #include "core/catalogue.h"
 #include "core/failure.h"
 #include "core/number_text.h"
-#include "core/result_panel.h"
 #include "core/units.h"
 #include "core/working_values.h"
+#include "window/answer_text.h"
 #include "window/control_model.h"
+#include "window/result_panel.h"
 
 namespace velmora::window {
 namespace {
@@ -18,19 +18,6 @@ namespace {
 // output group when it is calculated, the input group when it is typed.
 UnitCode UnitFromGroup(Quantity q, const OptionGroup& group) {
     return UnitFromChoice(Info(q).units, group.Chosen());
-}
-
-// P, σ and E are numbers from the start, in working units.
-Result<double> TypedValueInWorkingUnit(Quantity q, const std::string& text, UnitCode unit) {
-    const NumberReading reading = ReadNumber(text);
-    if (reading.status == ReadStatus::NotANumber) {
-        return Failure{FailureKind::NotANumber, q, text, {}};
-    }
-    const double working = ToWorkingUnit(reading.value, unit);
-    if (reading.status == ReadStatus::OutOfRange || !std::isfinite(working)) {
-        return Failure{FailureKind::InputOutOfRange, q, text, {}};
-    }
-    return working;
 }
 
 CalculationStop ReportFailure(const Failure& failure, WindowState& state,
@@ -64,13 +51,16 @@ std::optional<CalculationStop> ReadQuantity(int index, bool answeredYes, WindowS
     } else if (CountsAsMissing(box.text)) {
         return CalculationStop{MissingInput{q}, CalculationPlace{index}};
     }
+    // The core reads every typed text; only when a text that is not a number
+    // stops the command differs: P, σ and E stop it here, in digit order, the
+    // others where a formula uses them.
     if (!hasUnits) {
         values[q].input.emplace<TypedText>(box.text);
         return std::nullopt;
     }
     const UnitCode unit = UnitFromGroup(q, state.InputUnits(q));
     values.UnitOf(q) = unit;
-    const Result<double> working = TypedValueInWorkingUnit(q, box.text, unit);
+    const Result<double> working = ReadTypedInput(q, box.text, unit);
     if (!working.ok()) {
         return ReportFailure(working.failure(), state, values);
     }
@@ -81,7 +71,7 @@ std::optional<CalculationStop> ReadQuantity(int index, bool answeredYes, WindowS
 // Reads the quantities from `first` on (the first of them answered Yes when
 // `answeredYes`), then runs the code's catalogue entry.
 std::optional<CalculationStop> CalculateFrom(int first, bool answeredYes, WindowState& state,
-                                             WorkingValues& values) {
+                                             WorkingValues& values, ShownAnswer& shown) {
     for (int i = first; i < kQuantityCount; ++i) {
         if (std::optional<CalculationStop> stop =
                 ReadQuantity(i, answeredYes && i == first, state, values)) {
@@ -92,9 +82,12 @@ std::optional<CalculationStop> CalculateFrom(int first, bool answeredYes, Window
     if (!entry) {
         return CalculationStop{Notice{UnknownCode{values.arithmeticCode}}, std::nullopt};
     }
-    if (const std::optional<Failure> failure = ShowEntry(*entry, values, state.results)) {
-        return ReportFailure(*failure, state, values);
+    const RunAnswer answer = RunEntry(*entry, values);
+    if (!answer.ok()) {
+        // The panel is left as it was until the failure empties it: never half-filled.
+        return ReportFailure(answer.failure(), state, values);
     }
+    ShowAnswer(answer.value(), shown, state.results);
     return std::nullopt;
 }
 
@@ -108,14 +101,16 @@ bool CountsAsMissing(std::string_view text) {
     return reading.status != ReadStatus::Ok || reading.value == 0.0;
 }
 
-std::optional<CalculationStop> StartCalculation(WindowState& state, WorkingValues& values) {
+std::optional<CalculationStop> StartCalculation(WindowState& state, WorkingValues& values,
+                                                ShownAnswer& shown) {
+    shown.answer.reset();
     values.ResetForCalculation();
-    return CalculateFrom(0, false, state, values);
+    return CalculateFrom(0, false, state, values, shown);
 }
 
 std::optional<CalculationStop> ContinueCalculation(WindowState& state, WorkingValues& values,
-                                                   CalculationPlace place) {
-    return CalculateFrom(place.next, true, state, values);
+                                                   ShownAnswer& shown, CalculationPlace place) {
+    return CalculateFrom(place.next, true, state, values, shown);
 }
 
 }  // namespace velmora::window

@@ -7,8 +7,9 @@
 #include "window/messages.h"
 
 namespace velmora {
+struct ShownAnswer;
 struct WorkingValues;
-}
+}  // namespace velmora
 
 namespace velmora::window {
 
@@ -37,15 +38,18 @@ struct CalculationStop {
 // The calculate command: reads every quantity that is not ticked (asking what
 // to do about each missing one), stores the inputs in working units, builds the
 // arithmetic code from the ticked boxes and the Yes answers, and runs its
-// catalogue entry. A No answer or an unknown code leaves the result panel as it
-// was; a failed calculation empties it and says what to fix. Runs up to the end
-// or the first message, which it returns.
-std::optional<CalculationStop> StartCalculation(WindowState& state, WorkingValues& values);
+// catalogue entry, whose answer it shows on the result panel and keeps in
+// `shown`. A No answer or an unknown code leaves the result panel as it was; a
+// failed calculation empties it and says what to fix. `shown` holds an answer
+// only when this command showed one. Runs up to the end or the first message,
+// which it returns.
+std::optional<CalculationStop> StartCalculation(WindowState& state, WorkingValues& values,
+                                                ShownAnswer& shown);
 
 // The command stopped at the question about `place.next`, answered Yes: a zero
 // is typed for the user and the command goes on from there, up to its end or
 // its next message.
 std::optional<CalculationStop> ContinueCalculation(WindowState& state, WorkingValues& values,
-                                                   CalculationPlace place);
+                                                   ShownAnswer& shown, CalculationPlace place);
 
 }  // namespace velmora::window

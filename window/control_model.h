@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/quantity.h"
-#include "core/result_panel.h"
+#include "window/result_panel.h"
 
 namespace velmora::window {
 

@@ -4,10 +4,10 @@
 #include <optional>
 #include <utility>
 
-#include "core/result_panel.h"
 #include "window/calculate_command.h"
 #include "window/input_filter.h"
 #include "window/messages.h"
+#include "window/result_panel.h"
 #include "window/selection_rules.h"
 
 namespace velmora::window {
@@ -61,7 +61,7 @@ void WindowModel::Answer(bool yes) {
     if (const auto* place = std::get_if<CalculationPlace>(&resume)) {
         // No leaves the result panel as it was.
         if (yes) {
-            StopAt(ContinueCalculation(state_, values_, *place));
+            StopAt(ContinueCalculation(state_, values_, answer_, *place));
         }
     } else if (const auto* advice = std::get_if<AfterAdvice>(&resume)) {
         ApplyTick(state_, advice->q);
@@ -120,7 +120,7 @@ void WindowModel::SetResultText(int box, std::string text) {
 
 void WindowModel::RunCalculation() {
     if (!AwaitsAnswer()) {
-        StopAt(StartCalculation(state_, values_));
+        StopAt(StartCalculation(state_, values_, answer_));
     }
 }
 

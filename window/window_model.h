@@ -9,6 +9,7 @@
 
 #include "core/quantity.h"
 #include "core/working_values.h"
+#include "window/answer_text.h"
 #include "window/calculate_command.h"
 #include "window/control_model.h"
 #include "window/messages.h"
@@ -78,6 +79,9 @@ class WindowModel {
 
     const WindowState& State() const { return state_; }
     const WorkingValues& Values() const { return values_; }
+    // The answer the last calculate command showed on the result panel, in
+    // values and in the formatter's words; no answer when that command showed none.
+    const ShownAnswer& LastAnswer() const { return answer_; }
 
   private:
     // The steps of a reset to the default selection and inputs at which it can
@@ -111,6 +115,7 @@ class WindowModel {
     Resume resume_;
     WindowState state_;
     WorkingValues values_;
+    ShownAnswer answer_;
 };
 
 }  // namespace velmora::window

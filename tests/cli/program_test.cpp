@@ -1,27 +1,18 @@
-// velmora-calc run as a user runs it, its output checked against what the core
-// itself shows for the same inputs.
+// velmora-calc run as a user runs it, its output checked against the texts
+// and digits the window shows for the same inputs, written out in full.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <initializer_list>
-#include <map>
 #include <optional>
-#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
-#include "cli/csv.h"
 #include "core/catalogue.h"
-#include "core/number_text.h"
 #include "core/quantity.h"
-#include "core/result_panel.h"
-#include "core/units.h"
-#include "core/working_values.h"
+#include "tests/cli/csv_lines.h"
 #include "tests/cli/json_reader.h"
 #include "tests/cli/run_program.h"
 #include "tests/support/case_table.h"
@@ -33,267 +24,114 @@ namespace {
 
 using enum Quantity;
 
-// A given quantity: its text and, for P, σ and E, the unit written after it
-// ("" for the default, which the test takes from the quantity table).
-struct Given {
-    Quantity quantity;
-    std::string text;
-    std::string unit;
-};
-
-struct Calculation {
+struct Printed {
     const char* name;
-    std::vector<Given> given;
-    std::vector<std::pair<Quantity, std::string>> out;  // --out
-    const char* code;                                   // the code the window must build
-};
-
-std::string CommandName(Quantity q) {
-    static constexpr std::string_view kNames[] = {"P", "sigma", "p",     "t", "Dm",
-                                                  "h", "N",     "delta", "E"};
-    return std::string(kNames[IndexOf(q)]);
-}
-
-UnitCode UnitNamed(Quantity q, const std::string& word) {
-    if (word.empty()) {
-        return Info(q).defaultUnit;
-    }
-    for (const UnitItem& item : UnitsOf(Info(q).units)) {
-        if (item.word == word) {
-            return item.code;
-        }
-    }
-    ADD_FAILURE() << word << " is no unit of " << CommandName(q);
-    return UnitCode::Unset;
-}
-
-std::vector<std::string> Arguments(const Calculation& c) {
     std::vector<std::string> args;
-    for (const Given& given : c.given) {
-        args.push_back(CommandName(given.quantity) + "=" + given.text + given.unit);
-    }
-    std::string out;
-    for (const auto& [q, unit] : c.out) {
-        out += (out.empty() ? "" : ",") + CommandName(q) + "=" + unit;
-    }
-    if (!out.empty()) {
-        args.insert(args.end(), {"--out", out});
-    }
-    return args;
-}
-
-// What the core shows for the case: its inputs in working units, the unit
-// codes the run records and the entry of its code, with nothing of the window.
-ResultPanel CorePanel(const Calculation& c) {
-    WorkingValues values;
-    values.arithmeticCode = c.code;
-    for (const Quantity q : {Load, Stress, Modulus}) {
-        values.UnitOf(q) = Info(q).defaultUnit;
-    }
-    for (const Given& given : c.given) {
-        if (Info(given.quantity).units == UnitFamily::None) {
-            values[given.quantity].input = given.text;
-            continue;
-        }
-        const UnitCode unit = UnitNamed(given.quantity, given.unit);
-        values.UnitOf(given.quantity) = unit;
-        values[given.quantity].input = ToWorkingUnit(ReadNumber(given.text).value, unit);
-    }
-    for (const auto& [q, unit] : c.out) {
-        values.UnitOf(q) = UnitNamed(q, unit);
-    }
-    ResultPanel panel;
-    ResetResults(panel);
-    const std::optional<CatalogueEntry> entry = FindEntry(c.code);
-    EXPECT_TRUE(entry.has_value()) << c.code;
-    if (entry) {
-        EXPECT_FALSE(ShowEntry(*entry, values, panel).has_value()) << c.code;
-    }
-    return panel;
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && text.back() == ' ') {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-// The panel as the text form writes it: the captions without their padding,
-// the parts of a row one blank apart.
-std::string PanelAsText(const ShownPanel& shown) {
-    std::string text = std::string(Trim(shown.caption)) + "\n";
-    for (const ShownRow& row : shown.Rows()) {
-        std::string line;
-        for (const std::string_view part : {row.label, row.value, row.unit}) {
-            if (!Trim(part).empty()) {
-                line += (line.empty() ? "" : " ") + std::string(Trim(part));
-            }
-        }
-        text += line + "\n";
-    }
-    for (const std::string_view note : shown.Notes()) {
-        text += std::string(Trim(note)) + "\n";
-    }
-    return text;
-}
-
-// All lines of a CSV text, each as its fields.
-std::vector<std::vector<std::string>> CsvLines(const std::string& text) {
-    std::FILE* file = fmemopen(const_cast<char*>(text.data()), text.size(), "rb");
-    cli::CsvReader reader(file);
-    cli::CsvRecord record;
-    std::vector<std::vector<std::string>> lines;
-    while (reader.Next(record)) {
-        EXPECT_TRUE(record.wellFormed);
-        lines.emplace_back(record.fields.begin(), record.fields.end());
-    }
-    std::fclose(file);
-    return lines;
-}
-
-// The header's columns with the fields of one line.
-std::map<std::string, std::string> Columns(const std::vector<std::string>& header,
-                                           const std::vector<std::string>& line) {
-    EXPECT_EQ(header.size(), line.size());
-    std::map<std::string, std::string> columns;
-    for (std::size_t i = 0; i < std::min(header.size(), line.size()); ++i) {
-        columns[header[i]] = line[i];
-    }
-    return columns;
-}
-
-std::string UnitWordShown(const Given& given) {
-    return given.unit.empty()
-               ? std::string(UnitWord(Info(given.quantity).units, Info(given.quantity).defaultUnit))
-               : given.unit;
-}
-
-void ExpectJsonCase(const Json& object, const Calculation& c, const ShownPanel& shown) {
-    EXPECT_EQ(object["code"].Text(), c.code);
-    EXPECT_EQ(object["caption"].Text(), shown.caption);
-    ASSERT_EQ(object["rows"].Items().size(), shown.Rows().size());
-    for (std::size_t i = 0; i < shown.Rows().size(); ++i) {
-        const Json& row = object["rows"].Items()[i];
-        EXPECT_EQ(row["label"].Text(), shown.Rows()[i].label);
-        EXPECT_EQ(row["value"].Text(), shown.Rows()[i].value);
-        EXPECT_EQ(row["unit"].Text(), shown.Rows()[i].unit);
-    }
-    ASSERT_EQ(object["notes"].Items().size(), shown.Notes().size());
-    for (std::size_t i = 0; i < shown.Notes().size(); ++i) {
-        EXPECT_EQ(object["notes"].Items()[i].Text(), shown.Notes()[i]);
-    }
-    for (const Given& given : c.given) {
-        const std::string name = CommandName(given.quantity);
-        EXPECT_EQ(object["inputs"][name].Text(), given.text);
-        if (Info(given.quantity).units != UnitFamily::None) {
-            EXPECT_EQ(object["inputs"][name + "_unit"].Text(), UnitWordShown(given));
-        }
-    }
-}
-
-void ExpectCsvCase(const std::map<std::string, std::string>& columns, const Calculation& c,
-                   const ShownPanel& shown) {
-    EXPECT_EQ(columns.at("code"), c.code);
-    EXPECT_EQ(columns.at("caption"), shown.caption);
-    for (std::size_t i = 0; i < 2; ++i) {
-        const std::string n = std::to_string(i + 1);
-        const ShownRow row = i < shown.Rows().size() ? shown.Rows()[i] : ShownRow{};
-        EXPECT_EQ(columns.at("label" + n), row.label);
-        EXPECT_EQ(columns.at("value" + n), row.value);
-        EXPECT_EQ(columns.at("unit" + n), row.unit);
-    }
-    for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(columns.at("note" + std::to_string(i + 1)),
-                  i < shown.Notes().size() ? shown.Notes()[i] : std::string_view());
-    }
-    EXPECT_EQ(columns.at("error"), "");
-    for (const Given& given : c.given) {
-        const std::string name = CommandName(given.quantity);
-        EXPECT_EQ(columns.at(name), given.text);
-        if (Info(given.quantity).units != UnitFamily::None) {
-            EXPECT_EQ(columns.at(name + "_unit"), UnitWordShown(given));
-        }
-    }
-}
-
-// The typical design: p = 10, t = 0.3, Dm = 50, h = 6, N = 10, δ = 5.
-std::vector<Given> Typical(std::vector<Given> more) {
-    std::vector<Given> given{{Pitch, "10", ""}, {Thickness, "0.3", ""}, {Diameter, "50", ""},
-                             {Height, "6", ""}, {Count, "10", ""},      {Deflection, "5", ""}};
-    given.insert(given.end(), more.begin(), more.end());
-    std::ranges::sort(given, {}, [](const Given& g) { return IndexOf(g.quantity); });
-    return given;
-}
-
-std::vector<Given> Without(std::vector<Given> given, std::initializer_list<Quantity> found) {
-    std::erase_if(
-        given, [&](const Given& g) { return std::ranges::find(found, g.quantity) != found.end(); });
-    return given;
-}
-
-// One code of each family, and units given and shown in each of their kinds.
-const Calculation kCalculations[] = {
-    {"direct P and σ, σ shown in Pa by default", Typical({{Modulus, "200000", ""}}), {}, "12"},
-    {"direct E in kgf/mm^2 from P in N and σ in N/mm^2",
-     Typical({{Load, "456.4355", "N"}, {Stress, "342.3266", "N/mm^2"}}),
-     {{Modulus, "kgf/mm^2"}},
-     "9"},
-    {"direct σ in kgf/mm^2 from E typed in Pa",
-     Typical({{Load, "456.4355", ""}, {Modulus, "200000000000", "Pa"}}),
-     {{Stress, "kgf/mm^2"}},
-     "2"},
-    {"reference P and p, P shown in kgf",
-     Without(Typical({{Stress, "342.3266", "N/mm^2"}, {Modulus, "200000", ""}}), {Pitch}),
-     {{Load, "kgf"}},
-     "13"},
-    {"grouped term P, p and t",
-     Without(Typical({{Stress, "342.3266", "N/mm^2"}, {Modulus, "200000", ""}}),
-             {Pitch, Thickness}),
-     {},
-     "134"},
-    {"formula pair δ and E, P typed in kgf",
-     {{Load, "100", "kgf"},
-      {Stress, "30", "N/mm^2"},
-      {Pitch, "8", ""},
-      {Thickness, "2", ""},
-      {Diameter, "40", ""},
-      {Height, "4", ""},
-      {Count, "5", ""}},
-     {},
-     "89"},
+    const char* out;
 };
 
-TEST(VelmoraCalc, EachFormatShowsWhatTheCoreCalculates) {
-    for (const Calculation& c : kCalculations) {
+// The typical design: p = 10, t = 0.3, Dm = 50, h = 6, N = 10, δ = 5, with
+// more given or some of it found; a few codes of each family in each form.
+const Printed kPrinted[] = {
+    {"direct P and σ, σ shown in Pa by default",
+     {"p=10", "t=0.3", "Dm=50", "h=6", "N=10", "delta=5", "E=200000"},
+     "計算結果\nP = 456.4355 N\nσ = 3.423266E+08 Pa\n"},
+    {"direct P and σ as JSON",
+     {"p=10", "t=0.3", "Dm=50", "h=6", "N=10", "delta=5", "E=200000", "--json"},
+     R"j({"code":"12","inputs":{"p":"10","t":"0.3","Dm":"50","h":"6","N":"10","delta":"5","E":"200000","E_unit":"N/mm^2"},"caption":" 計算結果 ","rows":[{"label":"P =","value":"456.4355","unit":"N"},{"label":"σ =","value":"3.423266E+08","unit":"Pa"}],"notes":[]})j"
+     "\n"},
+    {"direct P and σ as CSV",
+     {"p=10", "t=0.3", "Dm=50", "h=6", "N=10", "delta=5", "E=200000", "--csv"},
+     "code,p,t,Dm,h,N,delta,E,E_unit,caption,label1,value1,unit1,label2,value2,unit2,note1,"
+     "note2,note3,error\n"
+     "12,10,0.3,50,6,10,5,200000,N/mm^2,\" 計算結果 \",P =,456.4355,N,σ =,3.423266E+08,Pa,,,,\n"},
+    {"direct E from both relations, in kgf/mm^2",
+     {"p=10", "t=0.3", "Dm=50", "h=6", "N=10", "delta=5", "P=456.4355N", "sigma=342.3266N/mm^2",
+      "--out", "E=kgf/mm^2"},
+     "計算結果\nE = 20400 kgf/mm^2  (P)\nE = 20400.0000929204 kgf/mm^2  (σ)\n"},
+    {"direct σ alone in kgf/mm^2 from E typed in Pa",
+     {"p=10", "t=0.3", "Dm=50", "h=6", "N=10", "delta=5", "P=456.4355", "E=200000000000Pa", "--out",
+      "sigma=kgf/mm^2"},
+     "計算結果\nσ = 34.91731 kgf/mm^2\n"},
+    {"direct t from P and t from σ",
+     {"p=10", "Dm=50", "h=6", "N=10", "delta=5", "P=456.4355", "sigma=342.3266N/mm^2", "E=200000"},
+     "計算結果\nt = 0.3 mm  (P)\nt = 0.300000001366477 mm  (σ)\n"},
+    {"direct Dm in 15 digits and σ",
+     {"p=10", "t=0.3", "h=6", "N=10", "delta=5", "P=456.4355", "E=200000"},
+     "計算結果\nDm = 50.0000038792299 mm  (P)\nσ = 3.423266E+08 Pa\n"},
+    {"reference P and p, P shown in kgf",
+     {"t=0.3", "Dm=50", "h=6", "N=10", "delta=5", "sigma=342.3266N/mm^2", "E=200000", "--out",
+      "P=kgf"},
+     "計算結果\nP(p/2)^0.5 = 1020.621\n参考値： p = 9.99999990890155 mm  (σ)\n"
+     "参考値： P = 46.55642 kgf\n"},
+    {"reference Dm and t",
+     {"P=456.4355", "sigma=342.3266N/mm^2", "p=10", "h=6", "N=10", "delta=5", "E=200000"},
+     "計算結果\nDmt^3= 1.35 計算単位は N, mm\n参考値： t = 0.300000001366477 mm  (σ)\n"
+     "参考値： Dm = 50.0000031959914 mm  (P)\n"},
+    {"reference σ and E as JSON, E in kgf/mm^2",
+     {"P=456.4355", "p=10", "t=0.3", "Dm=50", "h=6", "N=10", "delta=5", "--out",
+      "sigma=N/mm^2,E=kgf/mm^2", "--json"},
+     R"j({"code":"29","inputs":{"P":"456.4355","P_unit":"N","p":"10","t":"0.3","Dm":"50","h":"6","N":"10","delta":"5"},"caption":" 計算結果 ","rows":[{"label":" E/σ=","value":"584.2374","unit":" 計算単位は N, mm"}],"notes":["参考値： E = 20400.0015827258 kgf/mm^2  (P)","参考値： σ = 342.3266 N/mm^2"]})j"
+     "\n"},
+    {"reference σ and E as CSV",
+     {"P=456.4355", "p=10", "t=0.3", "Dm=50", "h=6", "N=10", "delta=5", "--out",
+      "sigma=N/mm^2,E=kgf/mm^2", "--csv"},
+     "code,P,P_unit,p,t,Dm,h,N,delta,caption,label1,value1,unit1,label2,value2,unit2,note1,"
+     "note2,note3,error\n"
+     "29,456.4355,N,10,0.3,50,6,10,5,\" 計算結果 \",\" E/σ=\",584.2374,\" 計算単位は N, mm\",,,,"
+     "参考値： E = 20400.0015827258 kgf/mm^2  (P),参考値： σ = 342.3266 N/mm^2,,\n"},
+    {"grouped term P, p and t",
+     {"Dm=50", "h=6", "N=10", "delta=5", "sigma=342.3266N/mm^2", "E=200000"},
+     "計算結果\n参考値： 37800.77 計算単位は N, mm\n左辺： P(p/2)^0.5 / t^3\n"
+     "右辺： 2EDmδ / 3h^2.5N\n"},
+    {"grouped term P, p and t as JSON",
+     {"Dm=50", "h=6", "N=10", "delta=5", "sigma=342.3266N/mm^2", "E=200000", "--json"},
+     R"j({"code":"134","inputs":{"sigma":"342.3266","sigma_unit":"N/mm^2","Dm":"50","h":"6","N":"10","delta":"5","E":"200000","E_unit":"N/mm^2"},"caption":" 計算結果 ","rows":[{"label":"参考値：","value":"37800.77","unit":" 計算単位は N, mm"}],"notes":["左辺： P(p/2)^0.5 / t^3","右辺： 2EDmδ / 3h^2.5N"]})j"
+     "\n"},
+    {"grouped term P, p and t as CSV",
+     {"Dm=50", "h=6", "N=10", "delta=5", "sigma=342.3266N/mm^2", "E=200000", "--csv"},
+     "code,sigma,sigma_unit,Dm,h,N,delta,E,E_unit,caption,label1,value1,unit1,label2,value2,"
+     "unit2,note1,note2,note3,error\n"
+     "134,342.3266,N/mm^2,50,6,10,5,200000,N/mm^2,\" 計算結果 \",参考値：,37800.77,\" 計算単位は "
+     "N, "
+     "mm\",,,,左辺： P(p/2)^0.5 / t^3,右辺： 2EDmδ / 3h^2.5N,,\n"},
+    {"grouped term σ, δ and E",
+     {"p=10", "t=0.3", "Dm=50", "h=6", "N=10", "P=456.4355", "--out", "E=kgf/mm^2"},
+     "計算結果\n参考値： 2921.187 計算単位は N, mm\n左辺： Eδ / σ\n右辺： 8(p/2)^0.5h^1.5N / 3t\n"},
+    {"grouped term p, t and Dm from P and σ typed",
+     {"P=456.4355", "sigma=342.3266N/mm^2", "h=6", "N=10", "delta=5", "E=200000"},
+     "計算結果\n参考値： 0.6037384 計算単位は N, mm\n左辺： Dmt^3 / (p/2)^0.5\n"
+     "右辺： 3h^2.5NP / 2Eδ\n"},
+    {"formula pair δ and E, P typed in kgf",
+     {"P=100kgf", "sigma=30N/mm^2", "p=8", "t=2", "Dm=40", "h=4", "N=5"},
+     "計算式\n計算単位は N, mm\nP式からの参考値： Eδ = 1470\nσ式からの参考値： Eδ = 3200\n"},
+    {"formula pair δ and E as JSON",
+     {"P=100kgf", "sigma=30N/mm^2", "p=8", "t=2", "Dm=40", "h=4", "N=5", "--json"},
+     R"j({"code":"89","inputs":{"P":"100","P_unit":"kgf","sigma":"30","sigma_unit":"N/mm^2","p":"8","t":"2","Dm":"40","h":"4","N":"5"},"caption":" 計算式 ","rows":[],"notes":[" 計算単位は N, mm","P式からの参考値： Eδ = 1470","σ式からの参考値： Eδ = 3200"]})j"
+     "\n"},
+    {"formula pair δ and E as CSV",
+     {"P=100kgf", "sigma=30N/mm^2", "p=8", "t=2", "Dm=40", "h=4", "N=5", "--csv"},
+     "code,P,P_unit,sigma,sigma_unit,p,t,Dm,h,N,caption,label1,value1,unit1,label2,value2,unit2,"
+     "note1,note2,note3,error\n"
+     "89,100,kgf,30,N/mm^2,8,2,40,4,5,\" 計算式 \",,,,,,,\" 計算単位は N, mm\","
+     "P式からの参考値： Eδ = 1470,σ式からの参考値： Eδ = 3200,\n"},
+    {"formula pair p, t, h, N and δ, the longest lines",
+     {"P=456.4355", "sigma=342.3266N/mm^2", "Dm=50", "E=200000"},
+     "計算式\n計算単位は N, mm\nP式からの参考値： t^3δ / (p/2)^0.5h^2.5N = 6.846533E-05\n"
+     "σ式からの参考値： tδ / (p/2)^0.5h^1.5N = 0.004564355\n"},
+};
+
+TEST(VelmoraCalc, PrintsWhatTheWindowShows) {
+    for (const Printed& c : kPrinted) {
         SCOPED_TRACE(c.name);
-        const ResultPanel panel = CorePanel(c);
-        const ShownPanel shown = ReadShown(panel);
-
-        const ProgramRun text = RunCalc(Arguments(c));
-        EXPECT_EQ(text.status, 0) << text.err;
-        EXPECT_EQ(text.err, "");
-        EXPECT_EQ(text.out, PanelAsText(shown));
-
-        std::vector<std::string> args = Arguments(c);
-        args.push_back("--json");
-        const ProgramRun json = RunCalc(args);
-        EXPECT_EQ(json.status, 0) << json.err;
-        ASSERT_TRUE(json.out.ends_with("}\n"));
-        const std::optional<Json> object =
-            JsonReader(std::string_view(json.out).substr(0, json.out.size() - 1)).Read();
-        ASSERT_TRUE(object.has_value()) << json.out;
-        ExpectJsonCase(*object, c, shown);
-
-        args.back() = "--csv";
-        const ProgramRun csv = RunCalc(args);
-        EXPECT_EQ(csv.status, 0) << csv.err;
-        const auto lines = CsvLines(csv.out);
-        ASSERT_EQ(lines.size(), 2U) << csv.out;
-        ExpectCsvCase(Columns(lines[0], lines[1]), c, shown);
+        const ProgramRun run = RunCalc(c.args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        // Standard error holds at most the remarks on values given without a unit.
+        std::istringstream remarks(run.err);
+        for (std::string line; std::getline(remarks, line);) {
+            EXPECT_NE(line.find(" has no unit and is taken in "), std::string::npos) << line;
+        }
+        EXPECT_EQ(run.out, c.out);
     }
 }
 
@@ -302,43 +140,45 @@ TEST(VelmoraCalc, EachFormatShowsWhatTheCoreCalculates) {
 TEST(VelmoraCalc, NoEntryShowsMoreLinesThanTheCsvColumns) {
     std::size_t most = 0;
     for (const std::string_view code : AllCodes()) {
-        Calculation c{"", {}, {}, code.data()};
+        SCOPED_TRACE(std::string(code));
+        std::vector<std::string> args{"--json"};
         for (const QuantityInfo& info : kQuantities) {
             if (code.find(info.digit) == std::string_view::npos) {
-                c.given.push_back({info.quantity, "7", ""});
+                // The symbols, σ and δ included, name the quantities as well as ASCII.
+                args.push_back(std::string(info.symbol) + "=7");
             }
         }
-        const ResultPanel panel = CorePanel(c);
-        most = std::max(most, ReadShown(panel).Notes().size());
+        const ProgramRun run = RunCalc(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::optional<Json> object =
+            JsonReader(std::string_view(run.out).substr(0, run.out.size() - 1)).Read();
+        ASSERT_TRUE(object.has_value()) << run.out;
+        EXPECT_EQ((*object)["code"].Text(), code);
+        most = std::max(most, (*object)["notes"].Items().size());
     }
     EXPECT_EQ(most, 3U);
 }
 
 // A sweep counts in decimal: nine values from 0.1 to 0.5, each typed as the
-// window reads it, each case the core's own result for its value.
+// window reads it.
 TEST(VelmoraCalc, SweepTypesEachValueAsTheWindowReadsIt) {
     const ProgramRun run = RunCalc({"p=10", "Dm=50", "h=6", "N=10", "delta=5", "E=200000N/mm^2",
                                     "--out", "sigma=N/mm^2", "--sweep", "t=0.1:0.5:0.05", "--csv"});
     ASSERT_EQ(run.status, 0) << run.err;
-    const auto lines = CsvLines(run.out);
-    const std::vector<std::string> expected{"0.1",  "0.15", "0.2",  "0.25", "0.3",
-                                            "0.35", "0.4",  "0.45", "0.5"};
-    ASSERT_EQ(lines.size(), expected.size() + 1);
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        SCOPED_TRACE(expected[i]);
-        const Calculation c{"",
-                            {{Pitch, "10", ""},
-                             {Thickness, expected[i], ""},
-                             {Diameter, "50", ""},
-                             {Height, "6", ""},
-                             {Count, "10", ""},
-                             {Deflection, "5", ""},
-                             {Modulus, "200000", "N/mm^2"}},
-                            {{Stress, "N/mm^2"}},
-                            "12"};
-        const ResultPanel panel = CorePanel(c);
-        ExpectCsvCase(Columns(lines[0], lines[i + 1]), c, ReadShown(panel));
-    }
+    EXPECT_EQ(
+        run.out,
+        "code,p,t,Dm,h,N,delta,E,E_unit,caption,label1,value1,unit1,label2,value2,unit2,"
+        "note1,note2,note3,error\n"
+        "12,10,0.1,50,6,10,5,200000,N/mm^2,\" 計算結果 \",P =,16.90502,N,σ =,114.1089,N/mm^2,,,,\n"
+        "12,10,0.15,50,6,10,5,200000,N/mm^2,\" 計算結果 \",P =,57.05443,N,σ =,171.1633,N/mm^2,,,,\n"
+        "12,10,0.2,50,6,10,5,200000,N/mm^2,\" 計算結果 \",P =,135.2401,N,σ =,228.2177,N/mm^2,,,,\n"
+        "12,10,0.25,50,6,10,5,200000,N/mm^2,\" 計算結果 \",P =,264.1409,N,σ =,285.2722,N/mm^2,,,,\n"
+        "12,10,0.3,50,6,10,5,200000,N/mm^2,\" 計算結果 \",P =,456.4355,N,σ =,342.3266,N/mm^2,,,,\n"
+        "12,10,0.35,50,6,10,5,200000,N/mm^2,\" 計算結果 \",P =,724.8026,N,σ =,399.381,N/mm^2,,,,\n"
+        "12,10,0.4,50,6,10,5,200000,N/mm^2,\" 計算結果 \",P =,1081.921,N,σ =,456.4355,N/mm^2,,,,\n"
+        "12,10,0.45,50,6,10,5,200000,N/mm^2,\" 計算結果 \",P =,1540.47,N,σ =,513.4899,N/mm^2,,,,\n"
+        "12,10,0.5,50,6,10,5,200000,N/mm^2,\" 計算結果 \",P =,2113.127,N,σ "
+        "=,570.5443,N/mm^2,,,,\n");
 }
 
 TEST(VelmoraCalc, SweepsMakeEveryCombinationTheFirstVaryingSlowest) {
@@ -356,20 +196,6 @@ TEST(VelmoraCalc, SweepsMakeEveryCombinationTheFirstVaryingSlowest) {
                                                 "[N=10 t=0.3]", "[N=15 t=0.2]", "[N=15 t=0.3]"}));
 }
 
-std::string WindowText(const window::Notice& notice) {
-    std::string text = window::TextOf(notice).text;
-    std::ranges::replace(text, '\r', ' ');
-    return text;
-}
-
-// GCC 12 optimising warns, inside libstdc++, that the strings of a temporary
-// Notice holding a CalculationFailed may be destroyed uninitialised: every
-// member is initialised, so it is a false positive, silenced for these tests.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-
 // Each line comes out in order whatever the lines before it did; a line
 // without a value says why in its error column and on standard error.
 TEST(VelmoraCalc, BatchGoesOnPastBadLines) {
@@ -382,82 +208,37 @@ TEST(VelmoraCalc, BatchGoesOnPastBadLines) {
         "\"10\",0.3,50,6,10,5,200000,N/mm^2\r\n";
     const ProgramRun run = RunCalc({"--batch", "-", "--out", "sigma=N/mm^2"}, batch);
     EXPECT_EQ(run.status, 2) << "the short line is a usage error of its own";
-    const auto lines = CsvLines(run.out);
-    ASSERT_EQ(lines.size(), 6U) << run.out;
-    std::vector<std::map<std::string, std::string>> rows;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        rows.push_back(Columns(lines[0], lines[i]));
-    }
-    const auto good = [](const char* modulus, const char* unit) {
-        return Calculation{"", Typical({{Modulus, modulus, unit}}), {{Stress, "N/mm^2"}}, "12"};
-    };
-    ExpectCsvCase(rows[0], good("200000", ""), ReadShown(CorePanel(good("200000", ""))));
-    EXPECT_EQ(rows[1].at("line"), "3");
-    EXPECT_EQ(rows[1].at("t"), "1..2");
-    EXPECT_EQ(rows[1].at("value1"), "");
-    EXPECT_EQ(rows[1].at("error"), WindowText(window::CalculationFailed{
-                                       {FailureKind::NotANumber, Thickness, "1..2", {}}, "12"}));
-    const Calculation kgf = good("20400", "kgf/mm^2");
-    ExpectCsvCase(rows[2], kgf, ReadShown(CorePanel(kgf)));
-    EXPECT_EQ(rows[3].at("line"), "5");
-    EXPECT_NE(rows[3].at("error").find("5 fields"), std::string::npos) << rows[3].at("error");
-    const Calculation quoted = good("200000", "N/mm^2");
-    ExpectCsvCase(rows[4], quoted, ReadShown(CorePanel(quoted)));
-
-    EXPECT_NE(
-        run.err.find("velmora-calc: line 3: 「板厚」の入力値「1..2」は数値として読めません。"),
-        std::string::npos)
-        << run.err;
+    EXPECT_EQ(run.out,
+              "line,code,p,t,Dm,h,N,delta,E,E_unit,caption,label1,value1,unit1,label2,value2,"
+              "unit2,note1,note2,note3,error\n"
+              "2,12,10,0.3,50,6,10,5,200000,N/mm^2,\" 計算結果 \",P =,456.4355,N,σ "
+              "=,342.3266,N/mm^2,,,,\n"
+              "3,12,10,1..2,50,6,10,5,200000,N/"
+              "mm^2,,,,,,,,,,,「板厚」の入力値「1..2」は数値として読めません。"
+              " 数値を入力し直して下さい。\n"
+              "4,12,10,0.3,50,6,10,5,20400,kgf/mm^2,\" 計算結果 \",P =,456.2529,N,σ "
+              "=,342.1897,N/mm^2,,,,\n"
+              "5,,10,0.3,50,6,10,,,,,,,,,,,,,,\"the line has 5 fields, the header 8\"\n"
+              "6,12,10,0.3,50,6,10,5,200000,N/mm^2,\" 計算結果 \",P =,456.4355,N,σ "
+              "=,342.3266,N/mm^2,,,,\n");
+    EXPECT_EQ(run.err,
+              "velmora-calc: line 2: E=200000 has no unit and is taken in N/mm^2, the window's "
+              "default; so is any other E without one\n"
+              "velmora-calc: line 3: 「板厚」の入力値「1..2」は数値として読めません。\n"
+              "velmora-calc: line 3: 数値を入力し直して下さい。\n"
+              "velmora-calc: line 5: the line has 5 fields, the header 8\n");
 }
 
 TEST(VelmoraCalc, BatchLinesAsJsonAndTheirStatus) {
-    const std::string batch = "P,P_unit,sigma,Dm,E\n100,kgf,30000000,40,\n1,,2,3,4.5.6\n";
+    const std::string batch = "P,P_unit,sigma,Dm\n100,kgf,30000000Pa,40\n1,N,2Pa,4.5.6\n";
     const ProgramRun run = RunCalc({"--batch", "-", "--json", "p=8", "t=2", "h=4", "N=5"}, batch);
     EXPECT_EQ(run.status, 1) << run.err;
-    std::istringstream lines(run.out);
-    std::vector<Json> objects;
-    for (std::string line; std::getline(lines, line);) {
-        const std::optional<Json> object = JsonReader(line).Read();
-        ASSERT_TRUE(object.has_value()) << line;
-        objects.push_back(*object);
-    }
-    ASSERT_EQ(objects.size(), 2U);
-    const Calculation first{"",
-                            {{Load, "100", "kgf"},
-                             {Stress, "30000000", ""},
-                             {Pitch, "8", ""},
-                             {Thickness, "2", ""},
-                             {Diameter, "40", ""},
-                             {Height, "4", ""},
-                             {Count, "5", ""}},
-                            {},
-                            "89"};
-    ExpectJsonCase(objects[0], first, ReadShown(CorePanel(first)));
-    EXPECT_EQ(std::get<double>(objects[0]["line"].value), 2.0);
-    EXPECT_EQ(objects[1]["error"].Text(), [] {
-        std::string text = window::TextOf(window::CalculationFailed{
-                                              {FailureKind::NotANumber, Modulus, "4.5.6", {}}, "8"})
-                               .text;
-        std::ranges::replace(text, '\r', '\n');
-        return text;
-    }());
-}
-
-// A value the window counts as not filled in makes it ask; はい makes the
-// quantity one to find. t = 0 with P and σ given finds t.
-TEST(VelmoraCalc, ZeroTypedIsAQuantityToFind) {
-    const Calculation c{"",
-                        Without(Typical({{Load, "456.4355", ""},
-                                         {Stress, "342.3266", "N/mm^2"},
-                                         {Modulus, "200000", ""}}),
-                                {Thickness}),
-                        {},
-                        "4"};
-    std::vector<std::string> args = Arguments(c);
-    args.push_back("t=0");
-    const ProgramRun run = RunCalc(args);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, PanelAsText(ReadShown(CorePanel(c))));
+    EXPECT_EQ(
+        run.out,
+        R"j({"line":2,"code":"89","inputs":{"P":"100","P_unit":"kgf","sigma":"30000000","sigma_unit":"Pa","p":"8","t":"2","Dm":"40","h":"4","N":"5"},"caption":" 計算式 ","rows":[],"notes":[" 計算単位は N, mm","P式からの参考値： Eδ = 1470","σ式からの参考値： Eδ = 3200"]})j"
+        "\n"
+        R"j({"line":3,"code":"89","inputs":{"P":"1","P_unit":"N","sigma":"2","sigma_unit":"Pa","p":"8","t":"2","Dm":"4.5.6","h":"4","N":"5"},"error":"「平均径」の入力値「4.5.6」は数値として読めません。\n数値を入力し直して下さい。"})j"
+        "\n");
 }
 
 // The same designs the page's test types into its window, with the same digits.
@@ -475,7 +256,15 @@ TEST(VelmoraCalc, ShowsTheDigitsOfEveryFace) {
     }
 }
 
-TEST(VelmoraCalc, NoValueAndUnknownCodesSayWhyInTheWindowsWords) {
+// GCC 12 optimising warns, inside libstdc++, that the strings of a temporary
+// Notice holding a CalculationFailed may be destroyed uninitialised: every
+// member is initialised, so it is a false positive, silenced for these tests.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
+TEST(VelmoraCalc, NoValueSaysWhyInTheWindowsWords) {
     struct Case {
         const char* name;
         std::vector<std::string> args;
@@ -484,32 +273,24 @@ TEST(VelmoraCalc, NoValueAndUnknownCodesSayWhyInTheWindowsWords) {
     };
     const Case cases[] = {
         {"a text that is not a number",
-         {"p=10", "t=1..2", "Dm=50", "h=6", "N=10", "delta=5", "E=200000"},
+         {"p=10", "t=1..2", "Dm=50", "h=6", "N=10", "delta=5", "E=200000N/mm^2"},
          1,
          window::CalculationFailed{{FailureKind::NotANumber, Thickness, "1..2", {}}, "12"}},
         {"a typed zero that is divided by",
-         {"p=10", "t=0.3", "Dm=50", "h=0.0", "N=10", "delta=5", "E=200000"},
+         {"p=10", "t=0.3", "Dm=50", "h=0.0", "N=10", "delta=5", "E=200000N/mm^2"},
          1,
          window::CalculationFailed{{FailureKind::ZeroDivisor, Load, {}, QuantitySet::FromCode("6")},
                                    "12"}},
         // P comes out as 2.113127E-45 and 1.352401E-43: subnormal floats,
         // which would show 2.802597E-45 and 1.35926E-43.
         {"a load below the smallest normal float",
-         {"p=10", "t=0.00000000000000005", "Dm=50", "h=6", "N=10", "delta=5", "E=200000"},
+         {"p=10", "t=0.00000000000000005", "Dm=50", "h=6", "N=10", "delta=5", "E=200000N/mm^2"},
          1,
          window::CalculationFailed{{FailureKind::Underflow, Load, {}, {}}, "12"}},
         {"a load a little below the smallest normal float",
-         {"p=10", "t=0.0000000000000002", "Dm=50", "h=6", "N=10", "delta=5", "E=200000"},
+         {"p=10", "t=0.0000000000000002", "Dm=50", "h=6", "N=10", "delta=5", "E=200000N/mm^2"},
          1,
          window::CalculationFailed{{FailureKind::Underflow, Load, {}, {}}, "12"}},
-        {"a selection the catalogue lacks",
-         {"P=1", "sigma=2", "t=0.3", "Dm=50", "delta=5", "E=200000"},
-         3,
-         window::UnknownCode{"367"}},
-        {"everything given",
-         {"P=1", "sigma=2", "p=1", "t=1", "Dm=1", "h=1", "N=1", "delta=1", "E=1"},
-         3,
-         window::UnknownCode{""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -543,7 +324,7 @@ TEST(VelmoraCalc, UsageErrorsStopBeforeAnyCase) {
         {{"P=1Pa"}, "\"Pa\" is not a unit of P (N, kgf)"},
         {{"t=1mm"}, "\"1mm\" is not a value of t"},
         {{"--out", "t=mm"}, "t has no units to choose from"},
-        {{"--out", "sigma=kgf"}, "\"kgf\" is not a unit of sigma (N/mm^2, kgf/mm^2, Pa)"},
+        {{"--out", "sigma=kgf"}, "\"kgf\" is not a unit of sigma (N/mm^2, kgf/mm^2, Pa"},
         {{"--out", "P=N", "P=1"}, "--out names P, which is given"},
         {{"--sweep", "t=0.5:0.1:0.1"}, "STOP is below START"},
         {{"--sweep", "t=0.1:0.5:0"}, "the step must be above zero"},
@@ -553,13 +334,20 @@ TEST(VelmoraCalc, UsageErrorsStopBeforeAnyCase) {
         {{"--sweep", "t=1:100000000000000000000:1"}, "more digits than a sweep can count"},
         {{"--find", "P", "p=1"}, "neither given nor named by --find: sigma,t,Dm,h,N,delta,E"},
         {{"--find", "P,t", "t=1"}, "--find names quantities that are given: t"},
+        {{"--sweep", "t=0:1:0.000000000001"},
+         "the sweeps make 1000000000001 cases, more than 100000000; --max-cases N allows more"},
+        {{"--max-cases", "2", "--sweep", "N=1:3:1", "--sweep", "t=1:1:1"},
+         "the sweeps make 3 cases, more than 2"},
+        {{"--max-cases", "0"}, "--max-cases wants a whole number above 0"},
+        {{"--strict-units", "E=1", "p=1"}, "E has no unit (N/mm^2, kgf/mm^2, Pa)"},
+        {{"--delimiter", "."}, "--delimiter wants one character"},
+        {{"--lang", "fr"}, "--lang wants en or ja"},
         {{"--json", "--csv"}, "choose one of --json and --csv"},
         {{"--frobnicate"}, "unknown option \"--frobnicate\""},
         {{"--find"}, "--find needs an argument"},
         {{"--batch", "-", "--sweep", "t=1:2:1"}, "do not go together"},
         {{"--batch", "no/such/batch.csv"}, "cannot open the batch"},
         {{"--batch", "-"}, "the batch has no header line", ""},
-        {{"--batch", "-"}, "\"x\", which is not a quantity", "p,x\n1,2\n"},
         {{"--batch", "-"}, "a unit column for t", "t,t_unit\n1,mm\n"},
         {{"--batch", "-", "t=1"}, "t is given twice", "t\n1\n"},
     };

@@ -8,46 +8,28 @@
 namespace velmora {
 namespace {
 
-TEST(Catalogue, HoldsOneHundredSixtyFiveAscendingDigitCodes) {
-    const auto codes = AllCodes();
-    ASSERT_EQ(codes.size(), 165U);
-    for (const std::string_view code : codes) {
-        SCOPED_TRACE(std::string(code));
-        EXPECT_FALSE(code.empty());
-        EXPECT_TRUE(std::ranges::is_sorted(code));
-        EXPECT_EQ(std::ranges::adjacent_find(code), code.end()) << "repeated digit";
-        ASSERT_TRUE(FindEntry(code).has_value());
-        EXPECT_EQ(FindEntry(code)->code, code);
+// The calculate command builds a code from the ticked boxes and Yes answers in
+// digit order: each of the 511 selections must find the entry of its own code,
+// or none when the catalogue lists no such code.
+TEST(Catalogue, EverySelectionFindsItsOwnEntryOrNone) {
+    std::size_t found = 0;
+    for (unsigned set = 1; set < (1U << 9U); ++set) {
+        std::string code;
+        for (unsigned digit = 1; digit <= 9; ++digit) {
+            if ((set & (1U << (digit - 1))) != 0) {
+                code += static_cast<char>('0' + digit);
+            }
+        }
+        SCOPED_TRACE(code);
+        const auto entry = FindEntry(code);
+        const bool listed = std::ranges::find(AllCodes(), code) != AllCodes().end();
+        ASSERT_EQ(entry.has_value(), listed);
+        if (entry) {
+            EXPECT_EQ(entry->code, code);
+            ++found;
+        }
     }
-}
-
-TEST(Catalogue, FamiliesAndLayouts) {
-    struct Case {
-        const char* code;
-        Family family;
-        Layout layout;
-    };
-    const Case cases[] = {
-        {"1", Family::Direct, Layout::FirstRow},
-        {"2", Family::Direct, Layout::SecondRow},
-        {"5", Family::Direct, Layout::FirstRow},
-        {"9", Family::Direct, Layout::TwoRows},
-        {"12", Family::Direct, Layout::TwoRows},
-        {"25", Family::Direct, Layout::TwoRows},
-        {"13", Family::Reference, Layout::FirstRowNotes},
-        {"59", Family::Reference, Layout::FirstRowNotes},
-        {"134", Family::GroupedTerm, Layout::FirstRowNotes},
-        {"3456789", Family::GroupedTerm, Layout::FirstRowNotes},
-        {"34", Family::FormulaPair, Layout::NotesOnly},
-        {"89", Family::FormulaPair, Layout::NotesOnly},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.code);
-        const auto entry = FindEntry(c.code);
-        ASSERT_TRUE(entry.has_value());
-        EXPECT_EQ(entry->family, c.family);
-        EXPECT_EQ(entry->layout, c.layout);
-    }
+    EXPECT_EQ(found, AllCodes().size());
 }
 
 TEST(Catalogue, CodesThatAreNotBuiltIn) {

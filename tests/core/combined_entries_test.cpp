@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "core/catalogue.h"
-#include "core/result_panel.h"
 #include "core/units.h"
 #include "core/working_values.h"
 #include "tests/core/values_fixture.h"
 #include "tests/support/shown_number.h"
+#include "window/result_panel.h"
 
 namespace velmora {
 namespace {

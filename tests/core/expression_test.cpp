@@ -14,9 +14,9 @@
 #include "core/evaluators.h"
 #include "core/number_text.h"
 #include "core/power.h"
-#include "core/result_panel.h"
 #include "core/working_values.h"
 #include "tests/core/values_fixture.h"
+#include "window/result_panel.h"
 
 namespace velmora {
 namespace {

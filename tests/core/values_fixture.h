@@ -9,9 +9,10 @@
 #include "core/catalogue.h"
 #include "core/failure.h"
 #include "core/quantity.h"
-#include "core/result_panel.h"
 #include "core/units.h"
 #include "core/working_values.h"
+#include "window/answer_text.h"
+#include "window/result_panel.h"
 
 namespace velmora::testing {
 
@@ -34,11 +35,17 @@ inline WorkingValues WorkedExample() {
     return values;
 }
 
-// Runs the entry of `code` and shows its result on `panel`, as the calculate
-// command does; a failure leaves the panel as it was.
+// Runs the entry of `code` and shows its answer on `panel` in the window's
+// words, as the calculate command does; a failure leaves the panel as it was.
 inline std::optional<Failure> ShowCode(std::string_view code, const WorkingValues& values,
                                        ResultPanel& panel) {
-    return ShowEntry(*FindEntry(code), values, panel);
+    const RunAnswer answer = RunEntry(*FindEntry(code), values);
+    if (!answer.ok()) {
+        return answer.failure();
+    }
+    ShownAnswer shown;
+    ShowAnswer(answer.value(), shown, panel);
+    return std::nullopt;
 }
 
 inline void SetText(WorkingValues& values, Quantity q, std::string text) {

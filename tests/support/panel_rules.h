@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/catalogue.h"
-#include "core/result_panel.h"
+#include "window/result_panel.h"
 
 namespace velmora::testing {
 

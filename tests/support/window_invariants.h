@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/result_panel.h"
 #include "tests/support/panel_rules.h"
 #include "tests/support/shown_message.h"
+#include "window/result_panel.h"
 
 namespace velmora::window {
 class WindowModel;

@@ -9,9 +9,12 @@ import puppeteer from "puppeteer-core";
 
 export const kChromium = process.env.VELMORA_CHROMIUM ?? "/usr/bin/chromium";
 
-export async function launchChromium() {
+// `extraArgs` and `env` set up a browser unlike the usual one: WebAssembly
+// switched off, another set of fonts.
+export async function launchChromium({ extraArgs = [], env } = {}) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), "velmora-chromium-"));
     const args = [
+        ...extraArgs,
         "--disable-gpu",
         "--disable-quic",
         "--no-first-run",
@@ -24,7 +27,7 @@ export async function launchChromium() {
     if (process.getuid?.() === 0) {
         args.push("--no-sandbox");
     }
-    const browser = await puppeteer.launch({ executablePath: kChromium, headless: true, args, userDataDir: profile });
+    const browser = await puppeteer.launch({ executablePath: kChromium, headless: true, args, userDataDir: profile, ...(env ? { env: { ...process.env, ...env } } : {}) });
     const close = browser.close.bind(browser);
     browser.close = async () => {
         await close();

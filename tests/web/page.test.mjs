@@ -21,8 +21,10 @@ const axeSource = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8"
 const kTables = path.resolve(path.dirname(kPage), "velmora_tables.js");
 const program = await require(kTables)();
 const description = JSON.parse(program.UTF8ToString(program._velmora_window()));
-const insertedText = (text, kept) =>
-    JSON.parse(program.UTF8ToString(program.ccall("velmora_inserted_text", "number", ["string", "number"], [text, kept])));
+const insertedText = (text, kept) => {
+    const bytes = new TextEncoder().encode(text);
+    return JSON.parse(program.UTF8ToString(program.ccall("velmora_inserted_text", "number", ["array", "number", "number"], [bytes, bytes.length, kept])));
+};
 
 let browser;
 before(async () => {
@@ -55,8 +57,9 @@ describe("the file", () => {
         const requests = [];
         await page.setRequestInterception(true);
         page.on("request", (request) => {
-            requests.push(request.url());
-            if (request.url() === pageUrl(kPage)) request.continue();
+            // The page's own font is inlined: reading it leaves nothing.
+            if (!request.url().startsWith("data:")) requests.push(request.url());
+            if (request.url() === pageUrl(kPage) || request.url().startsWith("data:")) request.continue();
             else request.abort();
         });
         await page.evaluateOnNewDocument(() => {
@@ -155,7 +158,7 @@ describe("the main window", () => {
     test("writes in the window's font", () =>
         withPage(async (velmora) => {
             const font = await velmora.page.$eval("#txt2_3", (box) => [getComputedStyle(box).fontFamily, getComputedStyle(box).fontSize]);
-            assert.deepEqual(font, ['"ＭＳ ゴシック", "MS Gothic", "VL Gothic", IPAGothic, monospace', "12px"]);
+            assert.deepEqual(font, ['"ＭＳ ゴシック", "MS Gothic", "Velmora Gothic", "VL Gothic", IPAGothic, monospace', "12px"]);
         }));
 
     test("walks its controls with Tab in the window's order, past disabled ones", () =>

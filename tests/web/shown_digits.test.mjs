@@ -35,7 +35,8 @@ test("the page shows the command line's digits", () => {
         act("start");
         for (let digit = 1; digit <= 9; ++digit) act("set_box", digit, inputs.some((i) => i.digit === digit) ? 0 : 1);
         for (const { digit, number, unit } of inputs) {
-            page.ccall("velmora_set_input_text", "number", ["number", "string"], [digit, number]);
+            const bytes = new TextEncoder().encode(number);
+            page.ccall("velmora_set_input_text", "number", ["number", "array", "number"], [digit, bytes, bytes.length]);
             if (unit) act("choose_unit", 0, digit, unitItems[unit]);
         }
         if (out) {

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "core/quantity.h"
-#include "core/result_panel.h"
 #include "tests/support/answered_model.h"
 #include "tests/support/answering_messages.h"
 #include "tests/support/window_invariants.h"
 #include "window/control_model.h"
+#include "window/result_panel.h"
 #include "window/window_model.h"
 
 namespace velmora::testing {

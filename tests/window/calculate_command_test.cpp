@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/result_panel.h"
 #include "core/units.h"
 #include "tests/support/case_table.h"
 #include "tests/window/model_fixture.h"
 #include "window/calculate_command.h"
 #include "window/messages.h"
+#include "window/result_panel.h"
 
 namespace velmora::testing {
 namespace {

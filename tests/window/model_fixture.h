@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "core/quantity.h"
-#include "core/result_panel.h"
 #include "tests/support/answered_model.h"
 #include "tests/support/scripted_messages.h"
+#include "window/result_panel.h"
 #include "window/window_model.h"
 
 namespace velmora::testing {

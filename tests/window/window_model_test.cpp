@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/result_panel.h"
 #include "tests/window/model_fixture.h"
 #include "window/control_model.h"
 #include "window/input_filter.h"
 #include "window/messages.h"
+#include "window/result_panel.h"
 
 namespace velmora::testing {
 namespace {

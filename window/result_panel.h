@@ -1,12 +1,17 @@
 #pragma once
 
+// The result frame as the window model keeps it: what each caption and value
+// box shows, which are visible and in use, and the layouts that arrange them.
+// It does not calculate: window/answer_text.h words an answer for it.
+
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "core/answer.h"
 
 namespace velmora {
 
@@ -29,8 +34,6 @@ struct PanelValueBox {
 
 inline constexpr const char* kResultsCaption = " 計算結果 ";
 inline constexpr const char* kFormulasCaption = " 計算式 ";
-// The remark beside a value that stays in N and mm whatever output units are chosen.
-inline constexpr std::string_view kWorkingUnitsNote = " 計算単位は N, mm";
 
 // The result frame fra3 as plain data: lbl3_1 ... lbl3_6, txt3_1, txt3_2 and the
 // frame caption. The clear button cmd3_2 is always shown and has no state here.
@@ -48,11 +51,8 @@ struct ResultPanel {
     bool operator==(const ResultPanel&) const = default;
 };
 
-// The rows and note lines an entry shows, each made visible and empty by the
-// layout routine of the same name.
-enum class Layout : std::uint8_t { TwoRows, FirstRow, SecondRow, FirstRowNotes, NotesOnly };
-
-// What a catalogue entry shows: its layout and the texts it writes into it.
+// What an answer shows: its layout (each made visible and empty by the layout
+// routine of the same name) and the texts it writes into it.
 // A label given a text is shown, even one its layout leaves hidden (the unit
 // note of the formula pairs). What is not given keeps what the layout left.
 struct PanelFill {
@@ -72,9 +72,6 @@ struct PanelFill {
 // while hidden, as they would on the window.
 void ShowFill(ResultPanel& panel, const PanelFill& fill);
 
-// The parts of a caption joined with nothing in between.
-std::string Joined(std::initializer_list<std::string_view> parts);
-
 // One result row as it reads on the panel: item label, value, unit. A caption
 // that is hidden reads as empty.
 struct ShownRow {
@@ -83,11 +80,11 @@ struct ShownRow {
     std::string_view unit;
 };
 
-// What the panel shows, in reading order, for a face that writes it out as text:
-// the frame caption, each row whose value box is visible, then every other
-// visible caption as a line of its own (the notes, and the working-units remark
-// that the formula pairs show without a row). The views point into the panel and
-// hold only while it is unchanged.
+// What a fill shows on the panel, in reading order, for a face that writes it
+// out as text: the frame caption, each row whose value box its layout shows,
+// then every other caption it shows as a line of its own (the notes, and the
+// working-units remark that the formula pairs show without a row). The views
+// point into the fill and hold only while it is unchanged.
 struct ShownPanel {
     std::string_view caption;
     std::array<ShownRow, 2> rowSlots{};
@@ -99,7 +96,7 @@ struct ShownPanel {
     std::span<const std::string_view> Notes() const { return {noteSlots.data(), noteCount}; }
 };
 
-ShownPanel ReadShown(const ResultPanel& panel);
+ShownPanel ReadShown(const PanelFill& fill);
 
 // Hides and empties the panel; the captions of lbl3_1 ... lbl3_4 keep their text.
 void ResetResults(ResultPanel& panel);

@@ -1,4 +1,4 @@
-#include "core/result_panel.h"
+#include "window/result_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -104,9 +104,9 @@ TEST(ResultPanel, PartialLayoutsLeaveUnnamedControls) {
     EXPECT_TRUE(panel.Box(1).visible);
 }
 
-// A face that writes the panel out reads rows by their value boxes: a caption
-// shown without its row (the formula pairs' unit remark) is a line of its own,
-// and nothing hidden, however full, is read.
+// A face that writes an answer out reads rows by the value boxes its layout
+// shows: a caption shown without its row (the formula pairs' unit remark) is a
+// line of its own, in the order and with the caption the panel shows.
 TEST(ResultPanel, ReadsWhatIsShownInReadingOrder) {
     struct Case {
         const char* name;
@@ -148,7 +148,7 @@ TEST(ResultPanel, ReadsWhatIsShownInReadingOrder) {
         SCOPED_TRACE(c.name);
         ResultPanel panel = Filled();
         ShowFill(panel, c.fill);
-        const ShownPanel shown = ReadShown(panel);
+        const ShownPanel shown = ReadShown(c.fill);
         EXPECT_EQ(shown.caption, panel.frameCaption);
         std::vector<std::vector<std::string>> rows;
         for (const ShownRow& row : shown.Rows()) {
@@ -157,10 +157,6 @@ TEST(ResultPanel, ReadsWhatIsShownInReadingOrder) {
         EXPECT_EQ(rows, c.rows);
         EXPECT_EQ(std::vector<std::string>(shown.Notes().begin(), shown.Notes().end()), c.notes);
     }
-    ResultPanel cleared = Filled();
-    ResetResults(cleared);
-    EXPECT_TRUE(ReadShown(cleared).Rows().empty());
-    EXPECT_TRUE(ReadShown(cleared).Notes().empty());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "core/result_panel.h"
+#include "window/result_panel.h"
 
 namespace velmora {
 namespace {
@@ -116,37 +116,64 @@ void ShowFill(ResultPanel& panel, const PanelFill& fill) {
     }
 }
 
-ShownPanel ReadShown(const ResultPanel& panel) {
+namespace {
+
+// What a layout shows of the panel before any text is written, taken from the
+// layout routines themselves.
+struct LayoutLook {
+    std::string_view caption;
+    std::array<bool, 2> boxes{};
+    std::array<bool, 6> labels{};
+};
+
+const LayoutLook& LookOf(Layout layout) {
+    static const auto kLooks = [] {
+        constexpr std::array kLayouts{Layout::TwoRows, Layout::FirstRow, Layout::SecondRow,
+                                      Layout::FirstRowNotes, Layout::NotesOnly};
+        std::array<LayoutLook, kLayouts.size()> looks{};
+        for (const Layout each : kLayouts) {
+            ResultPanel panel;
+            ShowFill(panel, PanelFill{each});
+            LayoutLook& look = looks[static_cast<std::size_t>(each)];
+            look.caption =
+                panel.frameCaption == kFormulasCaption ? kFormulasCaption : kResultsCaption;
+            for (std::size_t i = 0; i < look.boxes.size(); ++i) {
+                look.boxes[i] = panel.boxes[i].visible;
+            }
+            for (std::size_t i = 0; i < look.labels.size(); ++i) {
+                look.labels[i] = panel.labels[i].visible;
+            }
+        }
+        return looks;
+    }();
+    return kLooks[static_cast<std::size_t>(layout)];
+}
+
+}  // namespace
+
+ShownPanel ReadShown(const PanelFill& fill) {
+    const LayoutLook& look = LookOf(fill.layout);
     ShownPanel shown;
-    shown.caption = panel.frameCaption;
+    shown.caption = look.caption;
     std::array<bool, 6> inRow{};
-    const auto caption = [&panel](int n) -> std::string_view {
-        const PanelLabel& label = panel.Label(n);
-        return label.visible ? std::string_view(label.caption) : std::string_view();
+    const auto text = [](const std::optional<std::string>& written) -> std::string_view {
+        return written ? std::string_view(*written) : std::string_view();
     };
-    for (int row = 1; row <= 2; ++row) {
-        const PanelValueBox& box = panel.Box(row);
-        if (!box.visible) {
+    for (std::size_t row = 0; row < fill.boxes.size(); ++row) {
+        if (!look.boxes[row]) {
             continue;
         }
-        const int item = 2 * row - 1;
-        shown.rowSlots[shown.rowCount++] = {caption(item), box.text, caption(item + 1)};
-        inRow[static_cast<std::size_t>(item - 1)] = inRow[static_cast<std::size_t>(item)] = true;
+        const std::size_t item = 2 * row;
+        shown.rowSlots[shown.rowCount++] = {text(fill.labels[item]), text(fill.boxes[row]),
+                                            text(fill.labels[item + 1])};
+        inRow[item] = inRow[item + 1] = true;
     }
-    for (std::size_t i = 0; i < panel.labels.size(); ++i) {
-        if (panel.labels[i].visible && !inRow[i]) {
-            shown.noteSlots[shown.noteCount++] = panel.labels[i].caption;
+    for (std::size_t i = 0; i < fill.labels.size(); ++i) {
+        if (!inRow[i] && (fill.labels[i] || look.labels[i])) {
+            shown.noteSlots[shown.noteCount++] = text(fill.labels[i]);
         }
     }
     return shown;
-}
-
-std::string Joined(std::initializer_list<std::string_view> parts) {
-    std::string text;
-    for (const std::string_view part : parts) {
-        text += part;
-    }
-    return text;
 }
 
 }  // namespace velmora

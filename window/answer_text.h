@@ -1,0 +1,34 @@
+#pragma once
+
+// The one formatter of answers: the texts an answer puts on the result panel,
+// character for character, with the words of the window around its numbers.
+// The desktop, the page and the command line all show an answer through it.
+
+#include <optional>
+
+#include "core/answer.h"
+#include "window/result_panel.h"
+
+namespace velmora {
+
+// The remark beside a value that stays in N and mm whatever output units are chosen.
+inline constexpr std::string_view kWorkingUnitsNote = " 計算単位は N, mm";
+
+// The texts of `answer` written into `fill`, which gives up what it held
+// before but keeps the room of its texts, so that a face that words one answer
+// after another need not make them anew.
+void WordAnswer(const Answer& answer, PanelFill& fill);
+
+// The answer the last calculate command showed, in values, and the texts the
+// formatter made of it: a face that writes an answer out takes both from here
+// and never reads the panel back.
+struct ShownAnswer {
+    std::optional<Answer> answer;  // nothing when the last command showed no answer
+    PanelFill texts;               // the words of `answer`, their room kept from run to run
+};
+
+// Words `answer`, keeps it in `shown` and puts it on the panel as every entry
+// does: ResetResults, its layout, then its texts.
+void ShowAnswer(const Answer& answer, ShownAnswer& shown, ResultPanel& panel);
+
+}  // namespace velmora
