@@ -24,6 +24,8 @@ packages=(
     # The Debian package: its build, and its own tests under autopkgtest, which
     # installs it on this machine (apt-ftparchive) and opens the window (xvfb-run).
     debhelper fakeroot autopkgtest apt-utils xauth
+    # The Python module's package: dh_python3 and its sequence.
+    dh-python
     # The page: Emscripten, the font it embeds a subset of and the tools that
     # cut it, and the browser its tests run in (with DejaVu for the test of a
     # computer without Japanese fonts).
