@@ -52,12 +52,13 @@ struct AnswerObject {
     }
 
     std::string Repr() const {
-        std::string text = "<velmora.Answer code=" + answer.code;
+        std::string text = "<velmora.Answer code=";
+        text += answer.code;
         for (const FoundValue& value : answer.found) {
-            text += " " + ValueRepr(value);
+            text.append(" ").append(ValueRepr(value));
         }
         for (const FoundValue& term : answer.terms) {
-            text += " " + ValueRepr(term);
+            text.append(" ").append(ValueRepr(term));
         }
         return text + ">";
     }

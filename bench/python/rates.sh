@@ -21,7 +21,9 @@ cpu=${VELMORA_BENCH_CPU:-$(($(nproc --all) - 1))}
 
 cmake -S "$root" -B "$root/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$root/build-release" --target velmora-calc velmora_python >/dev/null
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+cmake --build "$root/build-release" --target velmora-calc velmora_python >"$log" || { cat "$log"; exit 1; }
 python=$(sed -n 's/^Python_EXECUTABLE:FILEPATH=//p' "$root/build-release/CMakeCache.txt")
 PYTHONPATH=$root/build-release/python taskset -c "$cpu" "$python" "$root/bench/python/rates.py" \
     "${mode[@]}" "${rows[@]}" --runs "$runs" --calc "$root/build-release/cli/velmora-calc"
