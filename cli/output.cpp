@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <initializer_list>
 
 #include "cli/csv.h"
 #include "cli/names.h"
@@ -41,35 +40,15 @@ class TextWriter : public Writer {
         if (record.shown == nullptr) {
             return;
         }
-        const ShownPanel& shown = *record.shown;
-        Line({Trimmed(shown.caption)});
-        for (const ShownRow& row : shown.Rows()) {
-            Line({Trimmed(row.label), Trimmed(row.value), Trimmed(row.unit)});
-        }
-        for (const std::string_view note : shown.Notes()) {
-            Line({Trimmed(note)});
-        }
+        lines_.clear();
+        window::AppendAnswerLines(*record.shown, lines_);
+        out_.Append(lines_);
     }
 
   private:
-    // The non-empty parts, one blank between them.
-    void Line(std::initializer_list<std::string_view> parts) {
-        bool first = true;
-        for (const std::string_view part : parts) {
-            if (part.empty()) {
-                continue;
-            }
-            if (!first) {
-                out_.Append(' ');
-            }
-            out_.Append(part);
-            first = false;
-        }
-        out_.Append('\n');
-    }
-
     OutputBuffer& out_;
     bool first_ = true;
+    std::string lines_;  // its room kept from case to case
 };
 
 void AppendJsonString(OutputBuffer& out, std::string_view text) {
@@ -254,14 +233,6 @@ std::unique_ptr<Writer> MakeWriter(Format format, OutputBuffer& out) {
         case Format::Text: break;
     }
     return std::make_unique<TextWriter>(out);
-}
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace velmora::cli

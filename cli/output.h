@@ -2,8 +2,8 @@
 
 // The three forms of the output: the result panel as text, one JSON object
 // per case, and CSV with a header. Every text of a result is the panel's own,
-// character for character; only the text form trims the blanks with which
-// the window's captions pad themselves for the eye.
+// character for character; only the text form (window/answer_lines.h) trims
+// the blanks with which the window's captions pad themselves for the eye.
 
 #include <cstddef>
 #include <memory>
@@ -15,6 +15,7 @@
 #include "cli/arguments.h"
 #include "cli/output_buffer.h"
 #include "core/quantity.h"
+#include "window/answer_lines.h"
 #include "window/result_panel.h"
 
 namespace velmora::cli {
@@ -46,7 +47,6 @@ class Writer {
 
 std::unique_ptr<Writer> MakeWriter(Format format, OutputBuffer& out);
 
-// A text with its leading and trailing blanks removed.
-std::string_view Trimmed(std::string_view text);
+using window::Trimmed;
 
 }  // namespace velmora::cli
