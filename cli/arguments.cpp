@@ -118,6 +118,13 @@ std::optional<UsageError> Parser::Option(std::string_view option, std::string_vi
     if (option == "--out") {
         return Out(argument);
     }
+    if (option == "--digits") {
+        if (argument != "shown" && argument != "full") {
+            return UsageError{"--digits wants shown or full, not " + Quoted(argument)};
+        }
+        request.digits = argument == "full" ? Digits::Full : Digits::Shown;
+        return std::nullopt;
+    }
     if (option == "--sweep") {
         Checked<Sweep> sweep = Sweep::Parse(argument);
         if (!sweep.ok()) {
@@ -138,7 +145,8 @@ std::optional<UsageError> Parser::Option(std::string_view option, std::string_vi
 }
 
 bool TakesArgument(std::string_view option) {
-    return option == "--find" || option == "--out" || option == "--sweep" || option == "--batch";
+    return option == "--find" || option == "--out" || option == "--sweep" || option == "--batch" ||
+           option == "--digits";
 }
 
 std::optional<Format> FormatOption(std::string_view option) {
@@ -176,6 +184,8 @@ Checked<Request> ParseArguments(std::span<const std::string_view> args) {
                 return UsageError{"choose one of --json and --csv"};
             }
             parser.request.format = format;
+        } else if (arg == "--panel") {
+            parser.request.panel = true;
         } else {
             const std::size_t equals = arg.find('=');
             const std::string_view option = arg.substr(0, equals);

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <initializer_list>
 
 #include "cli/csv.h"
 #include "cli/names.h"
+#include "window/answer_text.h"
+#include "window/values_by_name.h"
 
 namespace velmora::cli {
 namespace {
@@ -76,6 +80,25 @@ void AppendJsonString(OutputBuffer& out, std::string_view text) {
     out.Commit(at);
 }
 
+// A double as the shortest text that reads back as the same double: "0.3",
+// "3.00000001366477e-07".
+void AppendFullNumber(OutputBuffer& out, double value) {
+    constexpr std::size_t kLongest = 32;
+    char* const at = out.Room(kLongest);
+    out.Commit(std::to_chars(at, at + kLongest, value).ptr);
+}
+
+// A found value's column in CSV, "t@sigma": no quantity's name, so that the
+// output read back as a batch never takes it for a value given.
+std::string FoundColumn(const AnswerValue& value) {
+    return std::string(AsciiName(value.quantity)) + "@" +
+           std::string(window::SourceName(value.source));
+}
+
+bool HasUnitColumn(Quantity q) {
+    return HasUnits(q) || !Info(q).unitLabel.empty();
+}
+
 // The unit column of P, σ and E: "P_unit".
 std::string UnitColumn(Quantity q) {
     return std::string(AsciiName(q)) + "_unit";
@@ -136,6 +159,9 @@ class JsonWriter : public Writer {
                 AppendJsonString(out_, note);
             }
             out_.Append(']');
+            if (record.answer != nullptr) {
+                ValuesByName(window::NameValues(*record.answer));
+            }
         } else {
             out_.Append(",\"error\":");
             AppendJsonString(out_, record.error);
@@ -150,17 +176,79 @@ class JsonWriter : public Writer {
         AppendJsonString(out_, value);
     }
 
+    // "value" as a JSON number, then "shown", the panel's digits.
+    void Number(const AnswerValue& value) {
+        out_.Append("\"value\":");
+        if (std::isfinite(value.value)) {
+            AppendFullNumber(out_, value.value);
+        } else {
+            out_.Append("null");
+        }
+        out_.Append(',');
+        Member("shown", ShownNumber(value));
+    }
+
+    // "found": each quantity, then each source it comes from; "terms": a list.
+    void ValuesByName(const window::ValuesByName& names) {
+        out_.Append(",\"found\":{");
+        const std::span<const AnswerValue> found = names.Found();
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            const Quantity q = found[i].quantity;
+            if (std::any_of(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(i),
+                            [q](const AnswerValue& earlier) { return earlier.quantity == q; })) {
+                continue;
+            }
+            out_.Append(i == 0 ? "" : ",");
+            AppendJsonString(out_, AsciiName(q));
+            out_.Append(":{");
+            const char* separator = "";
+            for (const AnswerValue& value : found.subspan(i)) {
+                if (value.quantity != q) {
+                    continue;
+                }
+                out_.Append(separator);
+                separator = ",";
+                AppendJsonString(out_, window::SourceName(value.source));
+                out_.Append(":{");
+                Number(value);
+                out_.Append(',');
+                Member("unit", value.unit);
+                out_.Append('}');
+            }
+            out_.Append('}');
+        }
+        out_.Append("},\"terms\":[");
+        const char* separator = "";
+        for (const AnswerValue& term : names.Terms()) {
+            out_.Append(separator);
+            separator = ",";
+            out_.Append('{');
+            Member("term", term.term);
+            out_.Append(',');
+            Number(term);
+            out_.Append(',');
+            Member("source", window::SourceName(term.source));
+            out_.Append('}');
+        }
+        out_.Append(']');
+    }
+
     OutputBuffer& out_;
     std::array<std::string, kQuantityCount> unitKeys_{};
 };
 
 class CsvWriter : public Writer {
   public:
-    explicit CsvWriter(OutputBuffer& out) : out_(out) {}
+    CsvWriter(const CsvChoices& choices, OutputBuffer& out) : choices_(choices), out_(out) {}
 
     void Begin(std::span<const Quantity> inputs, bool batch) override {
         out_.Append(batch ? "line,code" : "code");
+        QuantitySet found;
+        for (const QuantityInfo& info : kQuantities) {
+            found.Insert(info.quantity);
+        }
         for (const Quantity q : inputs) {
+            found.Remove(q);
             out_.Append(',');
             out_.Append(AsciiName(q));
             if (HasUnits(q)) {
@@ -168,10 +256,29 @@ class CsvWriter : public Writer {
                 out_.Append(UnitColumn(q));
             }
         }
-        out_.Append(",caption,label1,value1,unit1,label2,value2,unit2");
-        for (std::size_t i = 1; i <= kCsvNoteColumns; ++i) {
-            out_.Append(",note");
-            AppendNumber(out_, i);
+        // The columns of the values that the selection's entry answers with.
+        if (const std::optional<window::ValuesByName> names = window::NamesOfSelection(found)) {
+            columns_ = *names;
+        }
+        for (const AnswerValue& value : columns_.Found()) {
+            const std::string column = FoundColumn(value);
+            Field(column);
+            if (HasUnitColumn(value.quantity)) {
+                Field(column + "_unit");
+            }
+        }
+        for (std::size_t i = 1; i <= columns_.termCount; ++i) {
+            const std::string column = "term" + std::to_string(i);
+            for (const std::string_view suffix : {"", "_value", "_source"}) {
+                Field(column + std::string(suffix));
+            }
+        }
+        if (choices_.panel) {
+            out_.Append(",caption,label1,value1,unit1,label2,value2,unit2");
+            for (std::size_t i = 1; i <= kCsvNoteColumns; ++i) {
+                out_.Append(",note");
+                AppendNumber(out_, i);
+            }
         }
         out_.Append(",error\n");
     }
@@ -188,23 +295,26 @@ class CsvWriter : public Writer {
                 Field(input.unit);
             }
         }
-        std::array<ShownRow, 2> rows{};
-        std::array<std::string_view, kCsvNoteColumns> notes{};
-        std::string_view caption;
-        if (record.shown != nullptr) {
-            caption = record.shown->caption;
-            std::ranges::copy(record.shown->Rows(), rows.begin());
-            const std::span<const std::string_view> shown = record.shown->Notes();
-            std::copy_n(shown.begin(), std::min(shown.size(), notes.size()), notes.begin());
+        const window::ValuesByName names =
+            record.answer != nullptr ? window::NameValues(*record.answer) : window::ValuesByName{};
+        for (const AnswerValue& column : columns_.Found()) {
+            const auto value = std::ranges::find_if(names.Found(), [&column](const AnswerValue& v) {
+                return v.quantity == column.quantity && v.source == column.source;
+            });
+            const bool has = value != names.Found().end();
+            Value(has ? &*value : nullptr);
+            if (HasUnitColumn(column.quantity)) {
+                Field(has ? value->unit : std::string_view());
+            }
         }
-        Field(caption);
-        for (const ShownRow& row : rows) {
-            Field(row.label);
-            Field(row.value);
-            Field(row.unit);
+        for (std::size_t i = 0; i < columns_.termCount; ++i) {
+            const AnswerValue* term = i < names.termCount ? &names.termSlots[i] : nullptr;
+            Field(term != nullptr ? term->term : std::string_view());
+            Value(term);
+            Field(term != nullptr ? window::SourceName(term->source) : std::string_view());
         }
-        for (const std::string_view note : notes) {
-            Field(note);
+        if (choices_.panel) {
+            Panel(record.shown);
         }
         // One line per case: the lines of a message are joined by a blank.
         std::string error(record.error);
@@ -219,17 +329,52 @@ class CsvWriter : public Writer {
         AppendCsvField(out_, text);
     }
 
+    void Value(const AnswerValue* value) {
+        out_.Append(',');
+        if (value == nullptr) {
+            return;
+        }
+        if (choices_.digits == Digits::Full) {
+            AppendFullNumber(out_, value->value);
+        } else {
+            AppendCsvField(out_, ShownNumber(*value));
+        }
+    }
+
+    void Panel(const ShownPanel* shown) {
+        std::array<ShownRow, 2> rows{};
+        std::array<std::string_view, kCsvNoteColumns> notes{};
+        std::string_view caption;
+        if (shown != nullptr) {
+            caption = shown->caption;
+            std::ranges::copy(shown->Rows(), rows.begin());
+            const std::span<const std::string_view> lines = shown->Notes();
+            std::copy_n(lines.begin(), std::min(lines.size(), notes.size()), notes.begin());
+        }
+        Field(caption);
+        for (const ShownRow& row : rows) {
+            Field(row.label);
+            Field(row.value);
+            Field(row.unit);
+        }
+        for (const std::string_view note : notes) {
+            Field(note);
+        }
+    }
+
+    CsvChoices choices_;
     OutputBuffer& out_;
+    window::ValuesByName columns_;  // the values named in the header
 };
 
 }  // namespace
 
 Writer::~Writer() = default;
 
-std::unique_ptr<Writer> MakeWriter(Format format, OutputBuffer& out) {
+std::unique_ptr<Writer> MakeWriter(Format format, const CsvChoices& csv, OutputBuffer& out) {
     switch (format) {
         case Format::Json: return std::make_unique<JsonWriter>(out);
-        case Format::Csv: return std::make_unique<CsvWriter>(out);
+        case Format::Csv: return std::make_unique<CsvWriter>(csv, out);
         case Format::Text: break;
     }
     return std::make_unique<TextWriter>(out);

@@ -1,9 +1,10 @@
 #pragma once
 
 // The three forms of the output: the result panel as text, one JSON object
-// per case, and CSV with a header. Every text of a result is the panel's own,
-// character for character; only the text form (window/answer_lines.h) trims
-// the blanks with which the window's captions pad themselves for the eye.
+// per case, and CSV with a header. JSON and CSV name each value found by its
+// quantity and source and each term by its formula (window/values_by_name.h). Every text of a
+// result is the panel's own, character for character; only the text form (window/answer_lines.h)
+// trims the blanks with which the window's captions pad themselves for the eye.
 
 #include <cstddef>
 #include <memory>
@@ -14,6 +15,7 @@
 
 #include "cli/arguments.h"
 #include "cli/output_buffer.h"
+#include "core/answer.h"
 #include "core/quantity.h"
 #include "window/answer_lines.h"
 #include "window/result_panel.h"
@@ -34,6 +36,7 @@ struct CaseRecord {
     std::optional<std::size_t> line;    // the batch line
     std::string_view code;              // the arithmetic code; empty before one is built
     const ShownPanel* shown = nullptr;  // the panel, when the case has a value
+    const Answer* answer = nullptr;     // its values, with the panel
     std::string_view error;             // why it has none: lines joined by "\n"
 };
 
@@ -45,7 +48,13 @@ class Writer {
     virtual void Write(const CaseRecord& record) = 0;
 };
 
-std::unique_ptr<Writer> MakeWriter(Format format, OutputBuffer& out);
+// What the CSV form writes besides the values by name.
+struct CsvChoices {
+    Digits digits = Digits::Shown;
+    bool panel = false;  // the panel's texts, as caption, label1, value1, unit1, ...
+};
+
+std::unique_ptr<Writer> MakeWriter(Format format, const CsvChoices& csv, OutputBuffer& out);
 
 using window::Trimmed;
 

@@ -59,8 +59,21 @@ Options:
                   NAME_unit gives the unit of P, sigma or E line by line. An
                   empty cell is a value left empty. Writes CSV, one line for
                   each line read, with its line number and an error column.
-  --json          one JSON object per line for each case
-  --csv           a header, then one line for each case
+  --json          one JSON object per line for each case: the panel's texts
+                  (caption, rows, notes), and "found", each value found by
+                  quantity and source ("P", "sigma", or "both" for a value
+                  one relation gives from the other's): its double in full
+                  as "value", the panel's digits as "shown", its "unit"; and
+                  "terms", each grouped term or formula side by its formula
+  --csv           a header, then one line for each case: the inputs, a
+                  column for each value found, named QUANTITY@SOURCE as
+                  t@P and t@sigma, with its unit in t@P_unit; the terms as
+                  term1, term1_value, term1_source, ...; and the error
+  --panel         CSV: the panel's texts as well (caption, label1, value1,
+                  unit1, label2, value2, unit2, note1 to note3)
+  --digits WHICH  CSV: the found values in the panel's digits (shown, the
+                  default) or as the shortest text that reads back as the
+                  same double (full)
   -h, --help      show this text
   --version       show the version
 
@@ -153,9 +166,10 @@ class CaseRunner {
     void Run(CaseInputs& inputs, std::string_view label, std::optional<std::size_t> line) {
         EchoInputs(inputs);
         const CaseOutcome& outcome = calculator_.Run(inputs);
-        CaseRecord record{Echoed(), label, line, outcome.code, nullptr, {}};
+        CaseRecord record{Echoed(), label, line, outcome.code, nullptr, nullptr, {}};
         if (outcome.end == CaseEnd::Result) {
             record.shown = &outcome.shown;
+            record.answer = outcome.answer;
             writer_.Write(record);
             return;
         }
@@ -167,7 +181,7 @@ class CaseRunner {
     // A batch line that cannot be typed into the window at all.
     void Refuse(CaseInputs& inputs, std::optional<std::size_t> line, const UsageError& error) {
         EchoInputs(inputs);
-        Report({Echoed(), {}, line, {}, nullptr, error.message}, kStatusUsage);
+        Report({Echoed(), {}, line, {}, nullptr, nullptr, error.message}, kStatusUsage);
     }
 
     int Status() const { return status_; }
@@ -286,7 +300,7 @@ class Session {
         : order_(InDigitOrder(given)),
           calculator_(given, request.outputItems),
           out_(streams.out),
-          writer_(MakeWriter(FormatOf(request), out_)),
+          writer_(MakeWriter(FormatOf(request), {request.digits, request.panel}, out_)),
           runner_(calculator_, *writer_, order_, streams.err) {
         writer_->Begin(order_, batch);
         TypeConstants(request, inputs);
