@@ -5,10 +5,13 @@
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "cli/csv.h"
 #include "cli/names.h"
 #include "window/answer_text.h"
+#include "window/json_text.h"
 #include "window/values_by_name.h"
 
 namespace velmora::cli {
@@ -32,7 +35,8 @@ class TextWriter : public Writer {
   public:
     explicit TextWriter(OutputBuffer& out) : out_(out) {}
 
-    void Begin(std::span<const Quantity> /*inputs*/, bool /*batch*/) override {}
+    void Begin(std::span<const Quantity> /*inputs*/, bool /*batch*/,
+               std::span<const std::string_view> /*passed*/) override {}
 
     void Write(const CaseRecord& record) override {
         if (!record.label.empty()) {
@@ -56,28 +60,7 @@ class TextWriter : public Writer {
 };
 
 void AppendJsonString(OutputBuffer& out, std::string_view text) {
-    static constexpr std::string_view kHex = "0123456789abcdef";
-    // At most six bytes for each byte of the text, and the two quotes.
-    char* at = out.Room(6 * text.size() + 2);
-    *at++ = '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            *at++ = '\\';
-            *at++ = c;
-        } else if (c == '\n') {
-            *at++ = '\\';
-            *at++ = 'n';
-        } else if (byte < 0x20) {
-            for (const char part : {'\\', 'u', '0', '0', kHex[byte >> 4U], kHex[byte & 0xFU]}) {
-                *at++ = part;
-            }
-        } else {
-            *at++ = c;
-        }
-    }
-    *at++ = '"';
-    out.Commit(at);
+    out.Commit(window::WriteJsonString(out.Room(window::JsonStringRoom(text.size())), text));
 }
 
 // A double as the shortest text that reads back as the same double: "0.3",
@@ -108,9 +91,17 @@ class JsonWriter : public Writer {
   public:
     explicit JsonWriter(OutputBuffer& out) : out_(out) {}
 
-    void Begin(std::span<const Quantity> inputs, bool /*batch*/) override {
+    void Begin(std::span<const Quantity> inputs, bool /*batch*/,
+               std::span<const std::string_view> passed) override {
         for (const Quantity q : inputs) {
             unitKeys_[static_cast<std::size_t>(IndexOf(q))] = UnitColumn(q);
+        }
+        // A name twice would make two members of one name: the first holds.
+        for (std::size_t i = 0; i < passed.size(); ++i) {
+            if (std::find(passed.begin(), passed.begin() + static_cast<std::ptrdiff_t>(i),
+                          passed[i]) == passed.begin() + static_cast<std::ptrdiff_t>(i)) {
+                passed_.emplace_back(i, std::string(passed[i]));
+            }
         }
     }
 
@@ -135,6 +126,16 @@ class JsonWriter : public Writer {
             }
         }
         out_.Append('}');
+        if (!passed_.empty()) {
+            out_.Append(",\"passed\":{");
+            separator = "";
+            for (const auto& [column, name] : passed_) {
+                out_.Append(separator);
+                separator = ",";
+                Member(name, column < record.passed.size() ? record.passed[column] : "");
+            }
+            out_.Append('}');
+        }
         if (record.shown != nullptr) {
             out_.Append(",\"caption\":");
             AppendJsonString(out_, record.shown->caption);
@@ -235,25 +236,26 @@ class JsonWriter : public Writer {
 
     OutputBuffer& out_;
     std::array<std::string, kQuantityCount> unitKeys_{};
+    std::vector<std::pair<std::size_t, std::string>> passed_;  // column, name
 };
 
 class CsvWriter : public Writer {
   public:
-    CsvWriter(const CsvChoices& choices, OutputBuffer& out) : choices_(choices), out_(out) {}
+    CsvWriter(OutputBuffer& out, const CsvChoices& choices)
+        : out_(out), delimiter_(choices.delimiter), choices_(choices) {}
 
-    void Begin(std::span<const Quantity> inputs, bool batch) override {
-        out_.Append(batch ? "line,code" : "code");
+    void Begin(std::span<const Quantity> inputs, bool batch,
+               std::span<const std::string_view> passed) override {
+        std::vector<std::string> own;
         QuantitySet found;
         for (const QuantityInfo& info : kQuantities) {
             found.Insert(info.quantity);
         }
         for (const Quantity q : inputs) {
             found.Remove(q);
-            out_.Append(',');
-            out_.Append(AsciiName(q));
+            own.emplace_back(AsciiName(q));
             if (HasUnits(q)) {
-                out_.Append(',');
-                out_.Append(UnitColumn(q));
+                own.push_back(UnitColumn(q));
             }
         }
         // The columns of the values that the selection's entry answers with.
@@ -261,34 +263,64 @@ class CsvWriter : public Writer {
             columns_ = *names;
         }
         for (const AnswerValue& value : columns_.Found()) {
-            const std::string column = FoundColumn(value);
-            Field(column);
+            own.push_back(FoundColumn(value));
             if (HasUnitColumn(value.quantity)) {
-                Field(column + "_unit");
+                own.push_back(FoundColumn(value) + "_unit");
             }
         }
         for (std::size_t i = 1; i <= columns_.termCount; ++i) {
-            const std::string column = "term" + std::to_string(i);
             for (const std::string_view suffix : {"", "_value", "_source"}) {
-                Field(column + std::string(suffix));
+                own.push_back("term" + std::to_string(i) + std::string(suffix));
             }
         }
         if (choices_.panel) {
-            out_.Append(",caption,label1,value1,unit1,label2,value2,unit2");
+            for (const std::string_view column :
+                 {"caption", "label1", "value1", "unit1", "label2", "value2", "unit2"}) {
+                own.emplace_back(column);
+            }
             for (std::size_t i = 1; i <= kCsvNoteColumns; ++i) {
-                out_.Append(",note");
-                AppendNumber(out_, i);
+                own.push_back("note" + std::to_string(i));
             }
         }
-        out_.Append(",error\n");
+        own.emplace_back("error");
+        // The batch's other columns follow the line number. A column that this
+        // program writes itself, as when the output of one run is the batch
+        // of the next, is written anew, not twice.
+        const auto ownName = [&](std::string_view name) {
+            return name == "line" || name == "code" || std::ranges::find(own, name) != own.end();
+        };
+        std::vector<std::string_view> header;
+        if (batch) {
+            header.emplace_back("line");
+        }
+        for (std::size_t i = 0; i < passed.size(); ++i) {
+            if (!ownName(Trimmed(passed[i]))) {
+                passedKept_.push_back(i);
+                header.push_back(passed[i]);
+            }
+        }
+        header.emplace_back("code");
+        header.insert(header.end(), own.begin(), own.end());
+        for (std::size_t i = 0; i < header.size(); ++i) {
+            if (i > 0) {
+                out_.Append(delimiter_);
+            }
+            AppendCsvField(out_, header[i], delimiter_);
+        }
+        out_.Append('\n');
     }
 
     void Write(const CaseRecord& record) override {
         if (record.line) {
             AppendNumber(out_, *record.line);
-            out_.Append(',');
+            out_.Append(delimiter_);
         }
-        AppendCsvField(out_, record.code);
+        for (const std::size_t column : passedKept_) {
+            AppendCsvField(out_, column < record.passed.size() ? record.passed[column] : "",
+                           delimiter_);
+            out_.Append(delimiter_);
+        }
+        AppendCsvField(out_, record.code, delimiter_);
         for (const EchoedInput& input : record.inputs) {
             Field(input.text);
             if (HasUnits(input.quantity)) {
@@ -325,19 +357,19 @@ class CsvWriter : public Writer {
 
   private:
     void Field(std::string_view text) {
-        out_.Append(',');
-        AppendCsvField(out_, text);
+        out_.Append(delimiter_);
+        AppendCsvField(out_, text, delimiter_);
     }
 
     void Value(const AnswerValue* value) {
-        out_.Append(',');
+        out_.Append(delimiter_);
         if (value == nullptr) {
             return;
         }
         if (choices_.digits == Digits::Full) {
             AppendFullNumber(out_, value->value);
         } else {
-            AppendCsvField(out_, ShownNumber(*value));
+            AppendCsvField(out_, ShownNumber(*value), delimiter_);
         }
     }
 
@@ -362,8 +394,10 @@ class CsvWriter : public Writer {
         }
     }
 
-    CsvChoices choices_;
     OutputBuffer& out_;
+    char delimiter_;
+    CsvChoices choices_;
+    std::vector<std::size_t> passedKept_;
     window::ValuesByName columns_;  // the values named in the header
 };
 
@@ -371,10 +405,10 @@ class CsvWriter : public Writer {
 
 Writer::~Writer() = default;
 
-std::unique_ptr<Writer> MakeWriter(Format format, const CsvChoices& csv, OutputBuffer& out) {
+std::unique_ptr<Writer> MakeWriter(Format format, OutputBuffer& out, const CsvChoices& csv) {
     switch (format) {
         case Format::Json: return std::make_unique<JsonWriter>(out);
-        case Format::Csv: return std::make_unique<CsvWriter>(csv, out);
+        case Format::Csv: return std::make_unique<CsvWriter>(out, csv);
         case Format::Text: break;
     }
     return std::make_unique<TextWriter>(out);
