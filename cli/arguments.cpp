@@ -5,9 +5,18 @@
 #include <charconv>
 #include <cstddef>
 
-#include "cli/names.h"
+#include "window/case_names.h"
+#include "window/given_value.h"
 
 namespace velmora::cli {
+
+using window::AsciiName;
+using window::AsciiNames;
+using window::GivenValue;
+using window::QuantityNamed;
+using window::QuotedText;
+using window::SplitValue;
+using window::UnitItemNamed;
 namespace {
 
 // The parts of a comma-separated list; an empty list has none.

@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "cli/csv.h"
-#include "cli/names.h"
 #include "window/answer_text.h"
+#include "window/case_names.h"
+#include "window/given_value.h"
 #include "window/json_text.h"
 #include "window/values_by_name.h"
 
 namespace velmora::cli {
+
+using window::AsciiName;
 namespace {
 
 // The formula pairs show the most lines beside their rows: the working-units

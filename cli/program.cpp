@@ -14,17 +14,28 @@
 
 #include "cli/arguments.h"
 #include "cli/batch_lines.h"
-#include "cli/calculator.h"
 #include "cli/catalogue_advice.h"
 #include "cli/csv.h"
-#include "cli/names.h"
 #include "cli/output.h"
 #include "core/units.h"
 #include "version.h"
 #include "window/calculate_command.h"
+#include "window/case_calculator.h"
+#include "window/case_names.h"
+#include "window/given_value.h"
 #include "window/message_texts.h"
 
 namespace velmora::cli {
+
+using window::AsciiName;
+using window::CaseEnd;
+using window::CaseOutcome;
+using window::CaseValues;
+using window::InDigitOrder;
+using window::QuotedText;
+using window::SplitValue;
+using window::UnitWordOf;
+using window::UnitWords;
 namespace {
 
 constexpr std::string_view kProgram = "velmora-calc";
@@ -185,14 +196,6 @@ int UsageFailure(const UsageError& error, std::FILE* err) {
     return kStatusUsage;
 }
 
-std::string_view UnitWordOf(Quantity q, std::optional<int> item) {
-    const std::span<const UnitItem> units = UnitsOf(Info(q).units);
-    if (!item || units.empty()) {
-        return {};
-    }
-    return units[static_cast<std::size_t>(*item)].word;
-}
-
 // The message of a notice as lines joined by "\n": the window joins them by
 // a carriage return alone, which a terminal would print over each other.
 std::string MessageLines(const window::Notice& notice, window::Language language) {
@@ -214,7 +217,7 @@ std::string Names(const QuantitySet& set) {
 // highest status.
 class CaseRunner {
   public:
-    CaseRunner(Calculator& calculator, Writer& writer, std::span<const Quantity> given,
+    CaseRunner(window::CaseCalculator& calculator, Writer& writer, std::span<const Quantity> given,
                const Request& request, std::FILE* err)
         : calculator_(calculator),
           writer_(writer),
@@ -271,14 +274,10 @@ class CaseRunner {
         for (const Quantity q : given_) {
             const auto slot = static_cast<std::size_t>(IndexOf(q));
             const std::string_view text = values.inputs.texts[slot];
-            const std::string name(AsciiName(q));
-            // A text that begins after "0" sorts after it: most texts need no more.
-            if ((text.empty() || text.front() <= '0') && window::CountsAsMissing(text)) {
-                const std::string what = text.empty()  ? "an empty " + name
-                                         : text == "0" ? std::string("0")
-                                                       : QuotedText(text);
-                return UsageError{what + " counts as not given; leave " + name + " out to find it"};
+            if (std::optional<UsageError> notGiven = window::NotGiven(q, text)) {
+                return notGiven;
             }
+            const std::string name(AsciiName(q));
             if (Info(q).units == UnitFamily::None || values.inputs.unitItems[slot]) {
                 continue;
             }
@@ -321,7 +320,7 @@ class CaseRunner {
     }
     std::span<const EchoedInput> Echoed() const { return {echo_.data(), echoCount_}; }
 
-    Calculator& calculator_;
+    window::CaseCalculator& calculator_;
     Writer& writer_;
     std::span<const Quantity> given_;
     bool strictUnits_;
@@ -470,7 +469,7 @@ class Session {
 
   private:
     std::vector<Quantity> order_;
-    Calculator calculator_;
+    window::CaseCalculator calculator_;
     OutputBuffer out_;
     std::unique_ptr<Writer> writer_;
     CaseRunner runner_;

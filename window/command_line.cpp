@@ -1,20 +1,12 @@
 #include "window/command_line.h"
 
-#include <span>
+#include "window/case_names.h"
 
 namespace velmora::window {
 namespace {
 
 bool HasUnits(Quantity q) {
     return Info(q).units != UnitFamily::None;
-}
-
-std::string_view UnitWordOf(Quantity q, const std::optional<int>& item) {
-    const std::span<const UnitItem> units = UnitsOf(Info(q).units);
-    if (!item || static_cast<std::size_t>(*item) >= units.size()) {
-        return {};
-    }
-    return units[static_cast<std::size_t>(*item)].word;
 }
 
 }  // namespace
