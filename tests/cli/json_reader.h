@@ -4,12 +4,14 @@
 // numbers. Reading it back, rather than comparing bytes, checks that every
 // object is well formed as well as what it says.
 
+#include <charconv>
 #include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <variant>
 #include <vector>
 
@@ -95,13 +97,20 @@ class JsonReader {
     std::optional<Json> Number() {
         const std::size_t start = at_;
         while (at_ < text_.size() &&
-               std::string_view("0123456789.-").find(text_[at_]) != std::string_view::npos) {
+               std::string_view("0123456789.-+eE").find(text_[at_]) != std::string_view::npos) {
             ++at_;
         }
         if (at_ == start) {
             return std::nullopt;
         }
-        return Json{std::stod(std::string(text_.substr(start, at_ - start)))};
+        // Read as JSON means it, whatever the locale's decimal point.
+        double number = 0.0;
+        const std::string_view digits = text_.substr(start, at_ - start);
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), number).ec !=
+            std::errc{}) {
+            return std::nullopt;
+        }
+        return Json{number};
     }
 
     // A string with the escapes the program writes: \" \\ \n and \u00XX.
