@@ -37,15 +37,11 @@ def designs(rows, seed=1):
     })
 
 
-def solve_partition(part, columns):
-    # A partition in which no row has a value has no value columns of its own.
-    return velmora.solve_many(part, units=UNITS).reindex(columns=columns)
-
-
 def study(frame, partitions):
     cases = dd.from_pandas(frame, npartitions=partitions)
-    meta = velmora.solve_many(frame.head(1), units=UNITS).iloc[:0]
-    return cases.map_partitions(solve_partition, list(meta.columns), meta=meta)
+    # The columns of the result, from no rows: every partition gives the same.
+    meta = velmora.solve_many(frame.iloc[:0], units=UNITS)
+    return cases.map_partitions(velmora.solve_many, units=UNITS, meta=meta)
 
 
 def main():

@@ -30,9 +30,9 @@ std::string QuantityLines() {
         if (ScriptName(q) != info.symbol) {
             text += " (" + std::string(info.symbol) + ")";
         }
-        text += ": " + std::string(EnglishName(q)) + " (" + std::string(info.name) + ")";
+        text += ": " + std::string(info.english) + " (" + std::string(info.name) + ")";
         if (HasUnits(q)) {
-            text += ", in " + UnitWords(q) + "; by default " +
+            text += ", in " + window::UnitWords(q) + "; by default " +
                     std::string(UnitWord(info.units, info.defaultUnit));
         } else if (!info.unitLabel.empty()) {
             text += ", in " + std::string(info.unitLabel);

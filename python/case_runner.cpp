@@ -1,23 +1,13 @@
 #include "python/case_runner.h"
 
 #include <algorithm>
-#include <type_traits>
 #include <variant>
 
 #include "python/script_rules.h"
-#include "window/calculate_command.h"
 #include "window/message_texts.h"
 
 namespace velmora::python {
 namespace {
-
-bool HasUnits(Quantity q) {
-    return Info(q).units != UnitFamily::None;
-}
-
-std::size_t Slot(Quantity q) {
-    return static_cast<std::size_t>(IndexOf(q));
-}
 
 // The window joins a message's lines by a carriage return alone.
 std::string MessageLines(const window::Notice& notice, window::Language language) {
@@ -40,43 +30,8 @@ std::string_view FailureKindName(FailureKind kind) {
     return "calculation";
 }
 
-void CaseRunner::AnswerAll() {
-    while (const std::optional<window::OpenMessage>& open = model_.Waiting()) {
-        if (const auto* question = std::get_if<window::MissingInput>(&*open)) {
-            missing_ = question->quantity;
-            model_.Answer(false);
-            continue;
-        }
-        const window::Notice& notice = std::get<window::Notice>(*open);
-        // The advice on ticking says only that the result is not one quantity's
-        // value, which the answer itself shows; the other notices end the command.
-        if (!std::holds_alternative<window::SelectionAdvice>(notice)) {
-            ending_ = notice;
-        }
-        model_.Answer(true);
-    }
-}
-
 CaseRunner::CaseRunner(const CaseShape& shape, bool withPanel)
-    : given_(shape.given), withPanel_(withPanel) {
-    model_.StartUp();
-    AnswerAll();
-    for (const QuantityInfo& info : kQuantities) {
-        model_.SetBoxValue(info.quantity, !given_.Contains(info.quantity));
-        AnswerAll();
-    }
-    for (const QuantityInfo& info : kQuantities) {
-        const Quantity q = info.quantity;
-        if (!HasUnits(q)) {
-            continue;
-        }
-        if (given_.Contains(q)) {
-            defaultInputItems_[Slot(q)] = model_.State().InputUnits(q).Chosen();
-        } else if (const std::optional<int> item = shape.outputItems[Slot(q)]) {
-            model_.ChooseOutputUnit(q, *item);
-        }
-    }
-}
+    : calculator_(shape.given, shape.outputItems), given_(shape.given), withPanel_(withPanel) {}
 
 const CaseFailure& CaseRunner::Refuse(FailureClass failureClass, Quantity q, std::string message) {
     failure_.failureClass = failureClass;
@@ -88,47 +43,25 @@ const CaseFailure& CaseRunner::Refuse(FailureClass failureClass, Quantity q, std
     return failure_;
 }
 
-bool CaseRunner::Run(const CaseInput& input) {
+bool CaseRunner::Run(const window::CaseInputs& input) {
     for (const QuantityInfo& info : kQuantities) {
         const Quantity q = info.quantity;
         if (!given_.Contains(q)) {
             continue;
         }
-        const std::string_view text = input.texts[Slot(q)];
-        if (window::CountsAsMissing(text)) {
-            Refuse(FailureClass::NotGiven, q, NotGivenMessage(q, text));
+        if (std::optional<std::string> notGiven =
+                NotGivenMessage(q, input.texts[static_cast<std::size_t>(IndexOf(q))])) {
+            Refuse(FailureClass::NotGiven, q, std::move(*notGiven));
             return false;
         }
-        // A box that already holds the text is left as it is: typing it again
-        // changes nothing, and a column of one value is typed once.
-        if (model_.State().Input(q).text != text && !model_.SetInputText(q, text)) {
-            Refuse(FailureClass::NotTypable, q, NotTypableMessage(q, text));
-            return false;
-        }
-        if (HasUnits(q)) {
-            const std::optional<int> item =
-                input.unitItems[Slot(q)] ? input.unitItems[Slot(q)] : defaultInputItems_[Slot(q)];
-            if (item && model_.State().InputUnits(q).Chosen() != item) {
-                model_.ChooseInputUnit(q, *item);
-            }
-        }
     }
-    ending_.reset();
-    missing_.reset();
-    model_.RunCalculation();
-    AnswerAll();
-    if (missing_) {
-        // Not reached: every given text that counts as missing was refused above.
-        Refuse(FailureClass::NotGiven, *missing_,
-               NotGivenMessage(*missing_, input.texts[Slot(*missing_)]));
-        return false;
-    }
-    if (!ending_) {
-        ReadAnswer(model_, withPanel_, answer_);
+    const window::CaseOutcome& outcome = calculator_.Run(input);
+    if (outcome.end == window::CaseEnd::Result) {
+        ReadAnswer(outcome, withPanel_, answer_);
         return true;
     }
-    const window::Notice& notice = *ending_;
-    failure_.code = model_.Values().arithmeticCode;
+    const window::Notice& notice = *outcome.notice;
+    failure_.code = outcome.code;
     failure_.message = MessageLines(notice, window::Language::Japanese);
     failure_.messageEnglish = MessageLines(notice, window::Language::English);
     failure_.quantity.reset();

@@ -1,22 +1,20 @@
 #pragma once
 
-// A script's face on the window: for one set of given quantities it ticks
-// every other box once, then types case after case into the input boxes with
-// their units, presses 入力終了 and reads the answer. Every rule of the
-// calculation (how a text reads, the units a tick chooses, the code built, the
-// digits shown, each message's words) is the window model's; this class only
-// works its controls, and answers the window's question about an empty box
-// "いいえ": a script that gives 0 has not asked to find the quantity.
+// A script's cases through the window (window/case_calculator.h), each outcome
+// read as what a script asks of it: the answer in values, or why there is
+// none, with its kind, its code and the window's words in Japanese and in
+// English. A value the window counts as not given (0, nothing) is an error of
+// its case: a script that gives 0 has not asked to find the quantity.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/quantity.h"
 #include "python/case_answer.h"
-#include "window/messages.h"
-#include "window/window_model.h"
+#include "window/case_calculator.h"
 
 namespace velmora::python {
 
@@ -27,14 +25,7 @@ struct CaseShape {
     std::array<std::optional<int>, kQuantityCount> outputItems{};
 };
 
-// What one case types: a text for each given quantity and, for P, σ and E,
-// the unit item it is typed in (nothing: the window's default).
-struct CaseInput {
-    std::array<std::string_view, kQuantityCount> texts{};
-    std::array<std::optional<int>, kQuantityCount> unitItems{};
-};
-
-// Why a case has no value, as the window or the script's own rules say it.
+// Why a case has no value.
 enum class FailureClass : std::uint8_t {
     NotGiven,     // a given value counts as not filled in
     NotTypable,   // a value no input box takes (NaN, a negative, letters)
@@ -60,7 +51,7 @@ class CaseRunner {
 
     // Types the case and calculates it: true with Answer() filled, false with
     // Failure() filled. Both hold until the next run.
-    bool Run(const CaseInput& input);
+    bool Run(const window::CaseInputs& input);
     const CaseAnswer& Answer() const { return answer_; }
     const CaseFailure& Failure() const { return failure_; }
 
@@ -69,19 +60,13 @@ class CaseRunner {
 
     // The unit item a given P, σ or E is typed in when the case names none.
     std::optional<int> DefaultInputItem(Quantity q) const {
-        return defaultInputItems_[static_cast<std::size_t>(IndexOf(q))];
+        return calculator_.DefaultInputItem(q);
     }
 
   private:
-    // Answers each message the last event stopped at, until the event has ended.
-    void AnswerAll();
-
-    window::WindowModel model_;
-    std::optional<window::Notice> ending_;  // the notice that ended the last command
-    std::optional<Quantity> missing_;       // the box the last command found empty
+    window::CaseCalculator calculator_;
     QuantitySet given_;
     bool withPanel_ = true;
-    std::array<std::optional<int>, kQuantityCount> defaultInputItems_{};
     CaseAnswer answer_;
     CaseFailure failure_;
 };

@@ -1,7 +1,5 @@
 #include "python/given_values.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 
 #include "python/script_rules.h"
@@ -62,25 +60,15 @@ GivenValue Read(Quantity q, py::handle value, bool& typeError, std::string& usag
 
 }  // namespace
 
-std::string NumberShown(double value) {
-    if (std::isnan(value)) {
-        return "nan";
-    }
-    if (std::isinf(value)) {
-        return value > 0 ? "inf" : "-inf";
-    }
-    std::array<char, 32> buffer{};
-    return {buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr};
-}
-
 void TypeNumber(Quantity q, double value, GivenValue& given) {
-    if (std::optional<std::string> text = TypedNumber(value)) {
-        given.text = std::move(*text);
+    Checked<std::string> text = TypedNumber(q, value);
+    if (text.ok()) {
+        given.text = std::move(text.value());
         given.refusal.clear();
         return;
     }
     given.text.clear();
-    given.refusal = NotTypableMessage(q, NumberShown(value));
+    given.refusal = text.failure().message;
 }
 
 GivenValue ReadGiven(Quantity q, py::handle value) {

@@ -9,7 +9,6 @@
 #include <pybind11/pybind11.h>
 
 #include "core/quantity.h"
-#include "python/case_runner.h"
 
 namespace velmora::python {
 
@@ -32,8 +31,5 @@ GivenValue ReadCell(Quantity q, pybind11::handle value);
 
 // The text of a number as it is typed, or why it cannot be. Needs no GIL.
 void TypeNumber(Quantity q, double value, GivenValue& given);
-
-// A number as a message quotes it: "nan", "-inf", "-0.5".
-std::string NumberShown(double value);
 
 }  // namespace velmora::python

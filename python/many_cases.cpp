@@ -20,6 +20,7 @@
 #include "python/given_values.h"
 #include "python/script_rules.h"
 #include "window/calculate_command.h"
+#include "window/values_by_name.h"
 
 namespace py = pybind11;
 
@@ -136,7 +137,7 @@ UnitColumn ReadUnitColumn(Quantity q, const py::object& values) {
                                       " is a word, not " + std::string(py::str(py::repr(cell))));
             continue;
         }
-        const Checked<int> item = UnitItemNamed(q, std::string(py::str(cell)));
+        const Checked<int> item = window::UnitItemNamed(q, std::string(py::str(cell)));
         column.items.push_back(item.ok() ? std::optional<int>(item.value()) : std::nullopt);
         column.refusals.push_back(item.ok() ? std::string() : item.failure().message);
     }
@@ -165,7 +166,8 @@ void CellOf(Quantity q, const ValueColumn& column, std::size_t row, GivenValue& 
         case ValueColumn::Kind::Signed:
             if (column.signedInts[row] < 0) {
                 given.text.clear();
-                given.refusal = NotTypableMessage(q, IntegerText(column.signedInts[row]));
+                given.refusal =
+                    SplitValue(q, IntegerText(column.signedInts[row])).failure().message;
             } else {
                 given.text = IntegerText(column.signedInts[row]);
             }
@@ -180,14 +182,11 @@ void CellOf(Quantity q, const ValueColumn& column, std::size_t row, GivenValue& 
 // What the rows found: a float column for each value by quantity and source,
 // and for each grouped term by its place.
 struct FoundColumn {
-    std::string name;  // "t@P"
-    std::string unit;
-    std::vector<double> values;
-};
-struct TermColumn {
-    std::string term;
-    std::string unit;
+    std::string name;  // "t@P", "t^3δ@P"
+    std::string term;  // the formula of a term
     std::string source;
+    std::string unit;
+    bool unitKnown = false;
     std::vector<double> values;
 };
 
@@ -200,7 +199,7 @@ struct Results {
     std::vector<std::pair<std::size_t, std::string>> errors;  // in row order
     std::vector<bool> failed;
     std::vector<FoundColumn> found;
-    std::vector<TermColumn> terms;
+    std::vector<FoundColumn> terms;
 
     void Code(std::size_t row, std::string_view code) {
         std::size_t index = 0;
@@ -222,31 +221,49 @@ double Missing() {
     return std::numeric_limits<double>::quiet_NaN();
 }
 
+// Every answer of a selection has the same values in the same order, so a
+// value's place in the answer is its column.
+FoundColumn& Column(std::vector<FoundColumn>& columns, std::size_t place, const AnswerValue& value,
+                    std::size_t rows) {
+    if (place == columns.size()) {
+        std::string name(value.kind == ValueKind::Quantity ? ScriptName(value.quantity)
+                                                           : value.term);
+        name.append("@").append(window::SourceName(value.source));
+        columns.push_back({std::move(name), std::string(value.term),
+                           std::string(window::SourceName(value.source)), std::string(value.unit),
+                           false, std::vector<double>(rows, Missing())});
+    }
+    FoundColumn& column = columns[place];
+    if (!column.unitKnown) {
+        // The names of a selection come with the window's default units; a
+        // row's own unit is the one its answer is shown in.
+        column.unit = value.unit;
+        column.unitKnown = true;
+    }
+    return column;
+}
+
 void Record(const CaseAnswer& answer, std::size_t row, std::size_t rows, Results& results) {
-    for (const FoundValue& value : answer.found) {
-        std::string name =
-            std::string(ScriptName(value.quantity)) + "@" + std::string(SourceName(value.source));
-        FoundColumn* column = nullptr;
-        for (FoundColumn& known : results.found) {
-            if (known.name == name) {
-                column = &known;
-                break;
-            }
-        }
-        if (column == nullptr) {
-            column = &results.found.emplace_back(FoundColumn{
-                std::move(name), std::string(value.unit), std::vector<double>(rows, Missing())});
-        }
-        column->values[row] = value.value;
+    for (std::size_t i = 0; i < answer.found.size(); ++i) {
+        Column(results.found, i, answer.found[i], rows).values[row] = answer.found[i].value;
     }
     for (std::size_t i = 0; i < answer.terms.size(); ++i) {
-        const FoundValue& term = answer.terms[i];
-        if (i == results.terms.size()) {
-            results.terms.push_back({std::string(term.term), std::string(term.unit),
-                                     std::string(SourceName(term.source)),
-                                     std::vector<double>(rows, Missing())});
-        }
-        results.terms[i].values[row] = term.value;
+        Column(results.terms, i, answer.terms[i], rows).values[row] = answer.terms[i].value;
+    }
+}
+
+// The columns of a selection's values before any row is calculated, so that a
+// table whose rows all fail, or have none, has them too.
+void NameColumns(const QuantitySet& found, std::size_t rows, Results& results) {
+    const std::optional<window::ValuesByName> names = window::NamesOfSelection(found);
+    if (!names) {
+        return;
+    }
+    for (const AnswerValue& value : names->Found()) {
+        Column(results.found, results.found.size(), value, rows).unitKnown = false;
+    }
+    for (const AnswerValue& value : names->Terms()) {
+        Column(results.terms, results.terms.size(), value, rows).unitKnown = false;
     }
 }
 
@@ -325,7 +342,7 @@ py::object SolveMany(const py::object& cases, const py::object& find, const py::
         if (unit) {
             text.resize(text.size() - kUnitSuffix.size());
         }
-        const std::optional<Quantity> q = QuantityNamed(text);
+        const std::optional<Quantity> q = window::QuantityNamed(text);
         if (!q) {
             continue;  // passed through
         }
@@ -373,12 +390,19 @@ py::object SolveMany(const py::object& cases, const py::object& find, const py::
     Results results;
     results.codeOfRow.resize(rows);
     results.failed.resize(rows);
+    QuantitySet found;
+    for (const QuantityInfo& info : kQuantities) {
+        if (!given.Contains(info.quantity)) {
+            found.Insert(info.quantity);
+        }
+    }
+    NameColumns(found, rows, results);
     auto runner = std::make_unique<CaseRunner>(request.shape, false);
     WarnDefaultUnits(withoutUnit, *runner);
     {
         const py::gil_scoped_release released;
         std::array<GivenValue, kQuantityCount> cells{};
-        CaseInput input;
+        window::CaseInputs input;
         for (std::size_t row = 0; row < rows; ++row) {
             const GivenValue* refusal = nullptr;
             Quantity refused = Quantity::Load;
@@ -405,9 +429,11 @@ py::object SolveMany(const py::object& cases, const py::object& find, const py::
                 }
                 // The first quantity with a problem names the row's, as the window
                 // would go through the boxes.
-                if (cell.refusal.empty() && window::CountsAsMissing(cell.text)) {
-                    cell.refusal = NotGivenMessage(q, cell.text);
-                    cell.notGiven = true;
+                if (cell.refusal.empty()) {
+                    if (std::optional<std::string> notGiven = NotGivenMessage(q, cell.text)) {
+                        cell.refusal = std::move(*notGiven);
+                        cell.notGiven = true;
+                    }
                 }
                 if (!cell.refusal.empty() && refusal == nullptr) {
                     refusal = &cell;
@@ -441,7 +467,7 @@ py::object SolveMany(const py::object& cases, const py::object& find, const py::
         added[py::str(column.name + "_unit")] = ConstantColumn(column.unit, results);
     }
     for (std::size_t i = 0; i < results.terms.size(); ++i) {
-        TermColumn& column = results.terms[i];
+        FoundColumn& column = results.terms[i];
         const std::string name = "term" + std::to_string(i + 1);
         added[py::str(name)] = ConstantColumn(column.term, results);
         added[py::str(name + "_value")] = FloatArray(std::move(column.values));

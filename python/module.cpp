@@ -16,6 +16,8 @@
 #include "python/given_values.h"
 #include "python/many_cases.h"
 #include "python/script_rules.h"
+#include "window/answer_text.h"
+#include "window/values_by_name.h"
 
 namespace py = pybind11;
 
@@ -23,9 +25,12 @@ namespace velmora::python {
 namespace {
 
 // "t@P=0.3 mm", "t^3δ@P=0.135"
-std::string ValueRepr(const FoundValue& value) {
+std::string ValueRepr(const AnswerValue& value) {
     std::string text(value.term.empty() ? ScriptName(value.quantity) : value.term);
-    text.append("@").append(SourceName(value.source)).append("=").append(Shown(value));
+    text.append("@")
+        .append(window::SourceName(value.source))
+        .append("=")
+        .append(ShownNumber(value));
     if (!value.unit.empty()) {
         text.append(" ").append(value.unit);
     }
@@ -40,12 +45,12 @@ struct AnswerObject {
 
     py::dict Found() const {
         py::dict found;
-        for (const FoundValue& value : answer.found) {
+        for (const AnswerValue& value : answer.found) {
             const py::str name(std::string(ScriptName(value.quantity)));
             if (!found.contains(name)) {
                 found[name] = py::dict();
             }
-            found[name].cast<py::dict>()[py::str(std::string(SourceName(value.source)))] =
+            found[name].cast<py::dict>()[py::str(std::string(window::SourceName(value.source)))] =
                 py::cast(value);
         }
         return found;
@@ -54,10 +59,10 @@ struct AnswerObject {
     std::string Repr() const {
         std::string text = "<velmora.Answer code=";
         text += answer.code;
-        for (const FoundValue& value : answer.found) {
+        for (const AnswerValue& value : answer.found) {
             text.append(" ").append(ValueRepr(value));
         }
-        for (const FoundValue& term : answer.terms) {
+        for (const AnswerValue& term : answer.terms) {
             text.append(" ").append(ValueRepr(term));
         }
         return text + ">";
@@ -65,7 +70,7 @@ struct AnswerObject {
 };
 
 struct TermObject {
-    FoundValue value;
+    AnswerValue value;
 };
 
 std::size_t Slot(Quantity q) {
@@ -103,7 +108,7 @@ AnswerObject Solve(const py::kwargs& arguments) {
     const Request request = CheckedRequest(givenSet, ReadFind(find), unitWords);
 
     CaseRunner runner(request.shape, true);
-    CaseInput input;
+    window::CaseInputs input;
     QuantitySet withoutUnit;
     for (const QuantityInfo& info : kQuantities) {
         const Quantity q = info.quantity;
@@ -163,31 +168,35 @@ py::dict PairsDict(const std::vector<std::pair<std::string, std::string>>& pairs
 
 PYBIND11_MODULE(velmora, module) {
     using namespace velmora::python;
+    using velmora::AnswerValue;
     using velmora::Quantity;
+    using velmora::ShownNumber;
+    namespace window = velmora::window;
     module.doc() = ModuleDoc();
     DefineCalculationError(module);
 
-    py::class_<FoundValue>(module, "Value",
-                           "A value found: a float in its unit, with the window's digits.")
+    py::class_<AnswerValue>(module, "Value",
+                            "A value found: a float in its unit, with the window's digits.")
         .def_property_readonly("quantity",
-                               [](const FoundValue& v) { return ScriptName(v.quantity); })
-        .def_property_readonly("source", [](const FoundValue& v) { return SourceName(v.source); })
-        .def_readonly("value", &FoundValue::value)
-        .def_property_readonly("shown", &Shown)
-        .def_readonly("unit", &FoundValue::unit)
-        .def("__float__", [](const FoundValue& v) { return v.value; })
+                               [](const AnswerValue& v) { return ScriptName(v.quantity); })
+        .def_property_readonly("source",
+                               [](const AnswerValue& v) { return window::SourceName(v.source); })
+        .def_readonly("value", &AnswerValue::value)
+        .def_property_readonly("shown", [](const AnswerValue& v) { return ShownNumber(v); })
+        .def_readonly("unit", &AnswerValue::unit)
+        .def("__float__", [](const AnswerValue& v) { return v.value; })
         .def("__repr__",
-             [](const FoundValue& v) { return "<velmora.Value " + ValueRepr(v) + ">"; });
+             [](const AnswerValue& v) { return "<velmora.Value " + ValueRepr(v) + ">"; });
 
     // The same values, for a term: a class of its own, so that a term is never
     // taken for a quantity.
     py::class_<TermObject>(module, "Term",
                            "A grouped term, or one side of a relation, and its value.")
         .def_property_readonly("term", [](const TermObject& t) { return t.value.term; })
-        .def_property_readonly("source",
-                               [](const TermObject& t) { return SourceName(t.value.source); })
+        .def_property_readonly(
+            "source", [](const TermObject& t) { return window::SourceName(t.value.source); })
         .def_property_readonly("value", [](const TermObject& t) { return t.value.value; })
-        .def_property_readonly("shown", [](const TermObject& t) { return Shown(t.value); })
+        .def_property_readonly("shown", [](const TermObject& t) { return ShownNumber(t.value); })
         .def_property_readonly("unit", [](const TermObject& t) { return t.value.unit; })
         .def("__repr__",
              [](const TermObject& t) { return "<velmora.Term " + ValueRepr(t.value) + ">"; });
@@ -203,7 +212,7 @@ PYBIND11_MODULE(velmora, module) {
         .def_property_readonly("terms",
                                [](const AnswerObject& a) {
                                    std::vector<TermObject> terms;
-                                   for (const FoundValue& term : a.answer.terms) {
+                                   for (const AnswerValue& term : a.answer.terms) {
                                        terms.push_back({term});
                                    }
                                    return terms;
@@ -215,7 +224,7 @@ PYBIND11_MODULE(velmora, module) {
         .def_property_readonly("input_units",
                                [](const AnswerObject& a) { return PairsDict(a.inputUnits); })
         .def(
-            "panel_lines", [](const AnswerObject& a) { return PanelLines(a.answer); },
+            "panel_lines", [](const AnswerObject& a) { return a.answer.lines; },
             "The panel's lines as velmora-calc writes them.")
         .def("__repr__", &AnswerObject::Repr);
 

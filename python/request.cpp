@@ -5,16 +5,11 @@
 namespace velmora::python {
 
 Checked<Quantity> NamedQuantity(std::string_view name) {
-    if (const std::optional<Quantity> q = QuantityNamed(name)) {
+    if (const std::optional<Quantity> q = window::QuantityNamed(name)) {
         return *q;
     }
-    std::string known;
-    for (const QuantityInfo& info : kQuantities) {
-        known += known.empty() ? "" : ", ";
-        known += ScriptName(info.quantity);
-    }
-    std::string message = "unknown quantity \"";
-    return UsageError{message.append(name).append("\" (").append(known).append(")")};
+    return UsageError{"unknown quantity " + window::QuotedText(name) + " (" + window::AsciiNames() +
+                      ")"};
 }
 
 std::string Names(const QuantitySet& set) {
@@ -51,7 +46,7 @@ Checked<Request> MakeRequest(const QuantitySet& given, const std::optional<Quant
     Request request;
     request.shape.given = given;
     for (const auto& [q, word] : units) {
-        const Checked<int> item = UnitItemNamed(q, word);
+        const Checked<int> item = window::UnitItemNamed(q, word);
         if (!item.ok()) {
             return item.failure();
         }

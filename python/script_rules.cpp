@@ -3,132 +3,49 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstddef>
-#include <span>
-#include <system_error>
-
-#include "core/units.h"
-#include "window/input_filter.h"
 
 namespace velmora::python {
-namespace {
-
-std::string Quoted(std::string_view words) {
-    std::string quoted;
-    quoted.reserve(words.size() + 2);
-    return quoted.append(1, '"').append(words).append(1, '"');
-}
-
-std::string Name(Quantity q) {
-    return std::string(ScriptName(q));
-}
-
-}  // namespace
-
-std::optional<Quantity> QuantityNamed(std::string_view name) {
-    for (const QuantityInfo& info : kQuantities) {
-        if (name == info.symbol || name == ScriptName(info.quantity)) {
-            return info.quantity;
-        }
-    }
-    return std::nullopt;
-}
-
-std::string_view ScriptName(Quantity q) {
-    return Info(q).ascii;
-}
-
-std::string_view EnglishName(Quantity q) {
-    return Info(q).english;
-}
-
-std::string UnitWords(Quantity q) {
-    std::string words;
-    for (const UnitItem& item : UnitsOf(Info(q).units)) {
-        words += words.empty() ? "" : ", ";
-        words += item.word;
-    }
-    return words;
-}
-
-Checked<int> UnitItemNamed(Quantity q, std::string_view word) {
-    const std::span<const UnitItem> items = UnitsOf(Info(q).units);
-    if (items.empty()) {
-        return UsageError{Name(q) + " has no units to choose from"};
-    }
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i].word == word) {
-            return static_cast<int>(i);
-        }
-    }
-    return UsageError{Quoted(word) + " is not a unit of " + Name(q) + " (" + UnitWords(q) + ")"};
-}
 
 Checked<GivenText> SplitValue(Quantity q, std::string_view text) {
-    std::size_t end = 0;
-    while (end < text.size() && window::IsNumberCharacter(static_cast<unsigned char>(text[end]))) {
-        ++end;
+    const Checked<window::GivenValue> given = window::SplitValue(q, text);
+    if (!given.ok()) {
+        return given.failure();
     }
-    GivenText given{std::string(text.substr(0, end)), std::nullopt};
-    if (given.number.size() > window::kInputTextLimit) {
-        return UsageError{"the value of " + Name(q) + " has " +
-                          std::to_string(given.number.size()) +
-                          " characters, more than an input box holds (" +
-                          std::to_string(window::kInputTextLimit) + ")"};
-    }
-    if (end == text.size()) {
-        return given;
-    }
-    if (UnitsOf(Info(q).units).empty()) {
-        return UsageError{Quoted(text) + " is not a value of " + Name(q) +
-                          ": a number without a unit"};
-    }
-    const Checked<int> item = UnitItemNamed(q, text.substr(end));
-    if (!item.ok()) {
-        return item.failure();
-    }
-    given.unitItem = item.value();
-    return given;
+    return GivenText{std::string(given.value().Number()), given.value().unitItem};
 }
 
-std::optional<std::string> TypedNumber(double value) {
-    if (!std::isfinite(value) || std::signbit(value)) {
-        return std::nullopt;
-    }
+Checked<std::string> TypedNumber(Quantity q, double value) {
     // Python's repr: the shortest digits that read back, in plain notation
-    // between 1e-4 and 1e16, with ".0" after a whole number.
-    std::array<char, 400> buffer{};
+    // from 1e-4 up to 1e16 with ".0" after a whole number, else with an exponent.
+    std::array<char, 64> buffer{};
     const double magnitude = std::fabs(value);
-    const bool plain = magnitude == 0.0 || (magnitude >= 1e-4 && magnitude < 1e16);
+    const bool plain =
+        std::isfinite(value) && (magnitude == 0.0 || (magnitude >= 1e-4 && magnitude < 1e16));
     const std::to_chars_result written =
-        plain ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value)
+        plain ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                              std::chars_format::fixed)
               : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                              std::chars_format::fixed);
+                              std::chars_format::scientific);
     std::string text(buffer.data(), written.ptr);
-    if (plain && text.find('.') == std::string::npos && text.find('e') == std::string::npos) {
+    if (std::isnan(value)) {
+        text = "nan";
+    } else if (std::isinf(value)) {
+        text = value > 0 ? "inf" : "-inf";
+    } else if (plain && text.find('.') == std::string::npos) {
         text += ".0";
     }
-    // The general form may still choose an exponent for a whole number with
-    // trailing zeros ("1e+15"); the input box takes digits only.
-    if (text.find('e') != std::string::npos) {
-        const std::to_chars_result fixed = std::to_chars(
-            buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
-        text.assign(buffer.data(), fixed.ptr);
-        if (text.find('.') == std::string::npos) {
-            text += ".0";
-        }
+    Checked<GivenText> typed = SplitValue(q, text);
+    if (!typed.ok()) {
+        return typed.failure();
     }
-    return text;
+    return std::move(typed.value().number);
 }
 
-std::string NotTypableMessage(Quantity q, std::string_view shown) {
-    return Quoted(shown) + " is not a number (" + Name(q) +
-           "): digits with at most one \".\", or E-notation as 5e-05";
-}
-
-std::string NotGivenMessage(Quantity q, std::string_view text) {
-    return (text.empty() ? std::string("an empty value") : std::string(text)) +
-           " counts as not given; leave " + Name(q) + " out to find it";
+std::optional<std::string> NotGivenMessage(Quantity q, std::string_view text) {
+    if (std::optional<window::CaseError> error = window::NotGiven(q, text)) {
+        return std::move(error->message);
+    }
+    return std::nullopt;
 }
 
 }  // namespace velmora::python

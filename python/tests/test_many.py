@@ -93,3 +93,12 @@ def test_without_pandas_a_dict_of_arrays():
               "print(f\"{out['P@P'][0]:.7g}\", out['error'][0] == '')\n")
     done = subprocess.run([sys.executable, "-c", script], capture_output=True, text=True)
     assert done.stdout.split() == ["456.4355", "True"], done.stderr
+
+
+def test_the_columns_do_not_depend_on_the_rows():
+    # A partition with no rows, or with no row that has a value, must have the
+    # columns of any other, or the partitions of a study would not fit together.
+    cases = frame(t=[0.3, 0.25])
+    columns = list(velmora.solve_many(cases, units=UNITS).columns)
+    assert list(velmora.solve_many(cases.iloc[:0], units=UNITS).columns) == columns
+    assert list(velmora.solve_many(cases.assign(t=0), units=UNITS).columns) == columns

@@ -29,15 +29,12 @@ def test_answers_as_the_command_line_does(case, calc):
     assert [(r.label, r.value, r.unit) for r in answer.rows] == [
         (r["label"], r["value"], r["unit"]) for r in expected["rows"]]
     assert answer.notes == expected["notes"]
-    if "found" in expected:
-        for quantity, sources in expected["found"].items():
-            for source, value in sources.items():
-                got = answer.found[quantity][source]
-                assert (got.value, got.shown, got.unit) == (value["value"], value["shown"], value["unit"])
-    shown = [v.shown for s in answer.found.values() for v in s.values()] + [t.shown for t in answer.terms]
-    panel = " ".join(answer.panel_lines())
-    assert shown and all(text in panel for text in shown)
-
+    found = {q: {s: (v.value, v.shown, v.unit) for s, v in by.items()} for q, by in answer.found.items()}
+    assert found == {q: {s: (v["value"], v["shown"], v["unit"]) for s, v in by.items()}
+                     for q, by in expected["found"].items()}
+    assert [(t.term, t.value, t.shown, t.source) for t in answer.terms] == [
+        (t["term"], t["value"], t["shown"], t["source"]) for t in expected["terms"]]
+    assert answer.panel_lines()[0] == expected["caption"].strip()
 
 def test_a_quantity_found_twice_is_named_by_its_relation():
     answer = velmora.solve(**FAMILIES["direct, t from each relation"])
