@@ -1,6 +1,8 @@
 #include "cli/arguments.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstddef>
 
 #include "cli/names.h"
@@ -23,7 +25,7 @@ Checked<Quantity> NamedQuantity(std::string_view name) {
     if (const std::optional<Quantity> q = QuantityNamed(name)) {
         return *q;
     }
-    return UsageError{"unknown quantity \"" + std::string(name) + "\" (" + AsciiNames() + ")"};
+    return UsageError{"unknown quantity " + QuotedText(name) + " (" + AsciiNames() + ")"};
 }
 
 std::string Name(Quantity q) {
@@ -54,7 +56,7 @@ std::optional<UsageError> Parser::Given(Quantity q) {
 std::optional<UsageError> Parser::Assignment(std::string_view text) {
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos) {
-        return UsageError{Quoted(text) + " is not NAME=VALUE"};
+        return UsageError{QuotedText(text) + " is not NAME=VALUE"};
     }
     const Checked<Quantity> q = NamedQuantity(text.substr(0, equals));
     if (!q.ok()) {
@@ -91,7 +93,7 @@ std::optional<UsageError> Parser::Out(std::string_view list) {
     for (const std::string_view item : ListItems(list)) {
         const std::size_t equals = item.find('=');
         if (equals == std::string_view::npos) {
-            return UsageError{"--out wants NAME=UNIT, not \"" + std::string(item) + "\""};
+            return UsageError{"--out wants NAME=UNIT, not " + QuotedText(item)};
         }
         const Checked<Quantity> q = NamedQuantity(item.substr(0, equals));
         if (!q.ok()) {
@@ -129,6 +131,35 @@ std::optional<UsageError> Parser::Option(std::string_view option, std::string_vi
         request.sweeps.push_back(sweep.value());
         return std::nullopt;
     }
+    if (option == "--max-cases") {
+        std::uint64_t most = 0;
+        const auto [end, error] =
+            std::from_chars(argument.data(), argument.data() + argument.size(), most);
+        if (error != std::errc() || end != argument.data() + argument.size() || most == 0) {
+            return UsageError{"--max-cases wants a whole number above 0, not " +
+                              QuotedText(argument)};
+        }
+        request.maxCases = most;
+        return std::nullopt;
+    }
+    if (option == "--delimiter") {
+        // A quote or a line break cannot part cells; a dot or digit would part numbers.
+        if (argument.size() != 1 ||
+            std::string_view("\"\r\n.0123456789").find(argument[0]) != std::string_view::npos) {
+            return UsageError{"--delimiter wants one character such as ';' or a tab, not " +
+                              QuotedText(argument)};
+        }
+        request.delimiter = argument[0];
+        return std::nullopt;
+    }
+    if (option == "--lang") {
+        if (argument != "en" && argument != "ja") {
+            return UsageError{"--lang wants en or ja, not " + QuotedText(argument)};
+        }
+        request.language =
+            argument == "en" ? window::Language::English : window::Language::Japanese;
+        return std::nullopt;
+    }
     // --batch
     if (request.batch) {
         return UsageError{"--batch is given twice"};
@@ -138,7 +169,9 @@ std::optional<UsageError> Parser::Option(std::string_view option, std::string_vi
 }
 
 bool TakesArgument(std::string_view option) {
-    return option == "--find" || option == "--out" || option == "--sweep" || option == "--batch";
+    constexpr std::array<std::string_view, 7> kTakeArguments{
+        "--find", "--out", "--sweep", "--batch", "--max-cases", "--delimiter", "--lang"};
+    return std::ranges::find(kTakeArguments, option) != kTakeArguments.end();
 }
 
 std::optional<Format> FormatOption(std::string_view option) {
@@ -155,8 +188,9 @@ std::optional<Format> FormatOption(std::string_view option) {
 
 Checked<Request> ParseArguments(std::span<const std::string_view> args) {
     Parser parser;
-    const auto has = [&args](std::string_view option) {
-        return std::ranges::find(args, option) != args.end();
+    const auto optionsEnd = std::ranges::find(args, std::string_view("--"));
+    const auto has = [&](std::string_view option) {
+        return std::find(args.begin(), optionsEnd, option) != optionsEnd;
     };
     if (has("--help") || has("-h")) {
         parser.request.action = Request::Action::Help;
@@ -166,11 +200,16 @@ Checked<Request> ParseArguments(std::span<const std::string_view> args) {
         parser.request.action = Request::Action::Version;
         return parser.request;
     }
+    bool options = true;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         std::optional<UsageError> error;
-        if (!arg.starts_with("-")) {
+        if (options && arg == "--") {
+            options = false;
+        } else if (!options || !arg.starts_with("-")) {
             error = parser.Assignment(arg);
+        } else if (arg == "--strict-units") {
+            parser.request.strictUnits = true;
         } else if (const std::optional<Format> format = FormatOption(arg)) {
             if (parser.request.format) {
                 return UsageError{"choose one of --json and --csv"};
@@ -180,7 +219,7 @@ Checked<Request> ParseArguments(std::span<const std::string_view> args) {
             const std::size_t equals = arg.find('=');
             const std::string_view option = arg.substr(0, equals);
             if (!TakesArgument(option)) {
-                return UsageError{"unknown option \"" + std::string(arg) + "\""};
+                return UsageError{"unknown option " + QuotedText(arg)};
             }
             std::string_view argument;
             if (equals != std::string_view::npos) {

@@ -13,6 +13,7 @@
 #include "cli/sweep.h"
 #include "cli/usage_error.h"
 #include "core/quantity.h"
+#include "window/message_texts.h"
 
 namespace velmora::cli {
 
@@ -30,13 +31,23 @@ struct Request {
     std::optional<QuantitySet> find;
     // --out: the output unit item chosen for P, σ or E.
     std::array<std::optional<int>, kQuantityCount> outputItems{};
+    // --strict-units: a P, σ or E without a unit is refused, not taken in the
+    // window's default unit.
+    bool strictUnits = false;
+    // --max-cases: the most cases the sweeps may make. A slip of a digit in a
+    // step makes a sweep of a trillion cases, which no design study needs.
+    std::uint64_t maxCases = kDefaultMaxCases;
+    char delimiter = ',';  // --delimiter: between the cells of a batch
+    window::Language language = window::Language::Japanese;  // --lang: of the window's messages
+    static constexpr std::uint64_t kDefaultMaxCases = 100'000'000;
 
     std::optional<std::string>& Value(Quantity q) {
         return values[static_cast<std::size_t>(IndexOf(q))];
     }
 };
 
-// Reads the arguments after the program name. --help or --version anywhere
+// Reads the arguments after the program name ("--" ends the options: what
+// follows is NAME=VALUE only). --help or --version anywhere
 // wins over everything else, so that they answer even on a wrong command line.
 // Checks what the arguments alone can tell: names, units, sweeps, a quantity
 // given twice; what depends on a batch header is checked when it is read.

@@ -1,13 +1,19 @@
 #include "cli/csv.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace velmora::cli {
 namespace {
 
-constexpr std::size_t kChunk = std::size_t{1} << 20;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// What a message quotes of a record too long to read.
+constexpr std::size_t kLongStartBytes = 64;
 
 // The bytes that make a field need quotes wherever they stand.
 constexpr std::array<bool, 256> kNeedsQuotes = [] {
@@ -20,10 +26,42 @@ constexpr std::array<bool, 256> kNeedsQuotes = [] {
 
 }  // namespace
 
-CsvReader::CsvReader(std::FILE* input) : input_(input), buffer_(kChunk) {}
+CsvReader::CsvReader(std::FILE* input, char delimiter, std::function<void()> beforeWait)
+    : input_(input),
+      descriptor_(fileno(input)),
+      delimiter_(delimiter),
+      beforeWait_(std::move(beforeWait)),
+      buffer_(kMaxRecordBytes) {}
+
+// Reads what the input has now, up to `size`: from its descriptor where it
+// has one, so that a pipe gives each line as it comes (the stream's fread
+// would wait until the whole piece is there); else through the stream.
+std::size_t CsvReader::ReadSome(char* into, std::size_t size) {
+    if (beforeWait_) {
+        beforeWait_();
+    }
+    if (descriptor_ < 0) {
+        // What came before the error is kept: the records it holds are whole.
+        const std::size_t read = std::fread(into, 1, size, input_);
+        if (std::ferror(input_) != 0) {
+            error_ = errno != 0 ? errno : EIO;
+        }
+        return read;
+    }
+    for (;;) {
+        const ssize_t read = ::read(descriptor_, into, size);
+        if (read >= 0) {
+            return static_cast<std::size_t>(read);
+        }
+        if (errno != EINTR) {
+            error_ = errno;
+            return 0;
+        }
+    }
+}
 
 bool CsvReader::Fill() {
-    if (atEnd_) {
+    if (atEnd_ || error_ != 0) {
         return false;
     }
     // Keep the record begun so far, at the front, and read after it.
@@ -33,13 +71,12 @@ bool CsvReader::Fill() {
         begin_ = 0;
     }
     if (end_ == buffer_.size()) {
-        buffer_.resize(buffer_.size() * 2);
+        return false;  // a record as long as the buffer: the caller skips it
     }
-    const std::size_t read = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, input_);
+    const std::size_t read = ReadSome(buffer_.data() + end_, buffer_.size() - end_);
     end_ += read;
     if (read == 0) {
-        atEnd_ = true;
-        failed_ = std::ferror(input_) != 0;
+        atEnd_ = error_ == 0;
         return false;
     }
     return true;
@@ -75,7 +112,7 @@ std::optional<std::size_t> CsvReader::RecordEnd() const {
             fieldStart = false;
             continue;
         }
-        fieldStart = c == ',';
+        fieldStart = c == delimiter_;
     }
     return atEnd_ ? std::optional<std::size_t>(end_) : std::nullopt;
 }
@@ -87,10 +124,12 @@ std::size_t CsvReader::SplitFields(std::size_t recordEnd, CsvRecord& record) {
     char* const data = buffer_.data();
     std::size_t lineFeeds = 0;
     std::size_t at = begin_;
+    bool stray = false;
     for (;;) {
         const std::size_t start = at;
         std::size_t fieldEnd = 0;
         if (at < recordEnd && data[at] == '"') {
+            const std::size_t openedOn = line_ + lineFeeds;
             std::size_t write = at;
             bool closed = false;
             for (++at; at < recordEnd; ++at) {
@@ -110,13 +149,18 @@ std::size_t CsvReader::SplitFields(std::size_t recordEnd, CsvRecord& record) {
             }
             fieldEnd = write;
             const std::size_t tail = at;
-            while (at < recordEnd && data[at] != ',') {
+            while (at < recordEnd && data[at] != delimiter_) {
                 ++at;
             }
             const bool onlyReturn = at == recordEnd && at == tail + 1 && data[tail] == '\r';
-            record.wellFormed = record.wellFormed && closed && (at == tail || onlyReturn);
+            if (!closed && record.fault != RecordFault::OpenQuote) {
+                record.fault = RecordFault::OpenQuote;
+                record.quoteLine = openedOn;
+            }
+            stray = stray || (at != tail && !onlyReturn);
         } else {
-            while (at < recordEnd && data[at] != ',') {
+            while (at < recordEnd && data[at] != delimiter_) {
+                stray = stray || data[at] == '"';
                 ++at;
             }
             fieldEnd = at;
@@ -126,9 +170,12 @@ std::size_t CsvReader::SplitFields(std::size_t recordEnd, CsvRecord& record) {
         }
         record.fields.emplace_back(data + start, fieldEnd - start);
         if (at == recordEnd) {
+            if (stray && record.fault == RecordFault::None) {
+                record.fault = RecordFault::StrayQuote;
+            }
             return lineFeeds;
         }
-        ++at;  // the comma
+        ++at;  // the delimiter
     }
 }
 
@@ -137,7 +184,7 @@ bool CsvReader::SplitPlain(CsvRecord& record, std::size_t& recordEnd) {
     std::size_t start = begin_;
     for (std::size_t at = begin_; at < end_; ++at) {
         const char c = data[at];
-        if (c == ',') {
+        if (c == delimiter_) {
             record.fields.emplace_back(data + start, at - start);
             start = at + 1;
         } else if (c == '\n') {
@@ -158,6 +205,61 @@ bool CsvReader::SplitPlain(CsvRecord& record, std::size_t& recordEnd) {
     return true;
 }
 
+// Reads past a record that fills the whole buffer, keeping only its first
+// bytes, its length and the lines it spans: memory stays the same however
+// long the record is.
+bool CsvReader::SkipLong(CsvRecord& record) {
+    longStart_.assign(buffer_.data() + begin_, std::min(kLongStartBytes, end_ - begin_));
+    record.fields.assign(1, longStart_);
+    record.line = line_;
+    record.fault = RecordFault::TooLong;
+    record.bytes = 0;
+    bool inQuotes = false;
+    bool pendingQuote = false;  // in quotes, a quote that may be the first of two
+    bool fieldStart = true;
+    std::size_t quoteLine = 0;
+    for (;;) {
+        for (std::size_t at = begin_; at < end_; ++at) {
+            const char c = buffer_[at];
+            if (pendingQuote) {
+                pendingQuote = false;
+                if (c == '"') {
+                    continue;
+                }
+                inQuotes = false;
+            }
+            if (c == '\n') {
+                ++line_;
+            }
+            if (inQuotes) {
+                pendingQuote = c == '"';
+                continue;
+            }
+            if (c == '\n') {
+                record.bytes += at - begin_;
+                begin_ = at + 1;
+                return true;
+            }
+            if (c == '"' && fieldStart) {
+                inQuotes = true;
+                quoteLine = line_;
+            }
+            fieldStart = c == delimiter_;
+        }
+        record.bytes += end_ - begin_;
+        begin_ = end_ = 0;
+        if (!Fill()) {
+            if (error_ != 0) {
+                return false;
+            }
+            if (inQuotes && !pendingQuote) {
+                record.quoteLine = quoteLine;
+            }
+            return true;
+        }
+    }
+}
+
 bool CsvReader::Next(CsvRecord& record) {
     if (!started_) {
         started_ = true;
@@ -166,38 +268,40 @@ bool CsvReader::Next(CsvRecord& record) {
             begin_ = kByteOrderMark.size();
         }
     }
-    for (;;) {
-        if (begin_ == end_ && !Fill()) {
-            return false;
-        }
-        record.fields.clear();
-        record.wellFormed = true;
-        std::size_t recordEnd = 0;
-        std::size_t lineFeeds = 0;
-        // Most lines have no quotes and are split in the one pass that finds their end.
-        if (!SplitPlain(record, recordEnd)) {
-            std::optional<std::size_t> end = RecordEnd();
-            while (!end) {
-                Fill();
-                end = RecordEnd();
-            }
-            recordEnd = *end;
-            record.fields.clear();
-            lineFeeds = SplitFields(recordEnd, record);
-        }
-        const std::size_t next = recordEnd < end_ ? recordEnd + 1 : recordEnd;
-        const std::string_view text(buffer_.data() + begin_, recordEnd - begin_);
-        record.line = line_;
-        line_ += 1 + lineFeeds;
-        begin_ = next;
-        if (text.empty() || text == "\r") {
-            continue;  // an empty line is no record
-        }
-        return true;
+    if (begin_ == end_ && !Fill()) {
+        return false;
     }
+    record.fields.clear();
+    record.fault = RecordFault::None;
+    record.quoteLine = 0;
+    record.bytes = 0;
+    std::size_t recordEnd = 0;
+    std::size_t lineFeeds = 0;
+    // Most lines have no quotes and are split in the one pass that finds their end.
+    if (!SplitPlain(record, recordEnd)) {
+        std::optional<std::size_t> end = RecordEnd();
+        while (!end) {
+            if (!Fill()) {
+                if (error_ != 0) {
+                    return false;
+                }
+                if (!atEnd_) {
+                    return SkipLong(record);
+                }
+            }
+            end = RecordEnd();
+        }
+        recordEnd = *end;
+        record.fields.clear();
+        lineFeeds = SplitFields(recordEnd, record);
+    }
+    record.line = line_;
+    line_ += 1 + lineFeeds;
+    begin_ = recordEnd < end_ ? recordEnd + 1 : recordEnd;
+    return true;
 }
 
-void AppendCsvField(OutputBuffer& out, std::string_view field) {
+void AppendCsvField(OutputBuffer& out, std::string_view field, char delimiter) {
     // Copied as it is, unless a byte on the way says it needs quotes; then
     // once more, quoted, with each quote doubled.
     char* const start = out.Room(2 * field.size() + 2);
@@ -206,6 +310,9 @@ void AppendCsvField(OutputBuffer& out, std::string_view field) {
     for (const char c : field) {
         needsQuotes |= kNeedsQuotes[static_cast<unsigned char>(c)];
         *at++ = c;
+    }
+    if (delimiter != ',' && field.find(delimiter) != std::string_view::npos) {
+        needsQuotes = true;
     }
     if (needsQuotes) {
         at = start;

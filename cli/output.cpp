@@ -4,9 +4,12 @@
 #include <array>
 #include <charconv>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "cli/csv.h"
 #include "cli/names.h"
+#include "window/json_text.h"
 
 namespace velmora::cli {
 namespace {
@@ -29,7 +32,8 @@ class TextWriter : public Writer {
   public:
     explicit TextWriter(OutputBuffer& out) : out_(out) {}
 
-    void Begin(std::span<const Quantity> /*inputs*/, bool /*batch*/) override {}
+    void Begin(std::span<const Quantity> /*inputs*/, bool /*batch*/,
+               std::span<const std::string_view> /*passed*/) override {}
 
     void Write(const CaseRecord& record) override {
         if (!record.label.empty()) {
@@ -73,28 +77,7 @@ class TextWriter : public Writer {
 };
 
 void AppendJsonString(OutputBuffer& out, std::string_view text) {
-    static constexpr std::string_view kHex = "0123456789abcdef";
-    // At most six bytes for each byte of the text, and the two quotes.
-    char* at = out.Room(6 * text.size() + 2);
-    *at++ = '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            *at++ = '\\';
-            *at++ = c;
-        } else if (c == '\n') {
-            *at++ = '\\';
-            *at++ = 'n';
-        } else if (byte < 0x20) {
-            for (const char part : {'\\', 'u', '0', '0', kHex[byte >> 4U], kHex[byte & 0xFU]}) {
-                *at++ = part;
-            }
-        } else {
-            *at++ = c;
-        }
-    }
-    *at++ = '"';
-    out.Commit(at);
+    out.Commit(window::WriteJsonString(out.Room(window::JsonStringRoom(text.size())), text));
 }
 
 // The unit column of P, σ and E: "P_unit".
@@ -106,9 +89,17 @@ class JsonWriter : public Writer {
   public:
     explicit JsonWriter(OutputBuffer& out) : out_(out) {}
 
-    void Begin(std::span<const Quantity> inputs, bool /*batch*/) override {
+    void Begin(std::span<const Quantity> inputs, bool /*batch*/,
+               std::span<const std::string_view> passed) override {
         for (const Quantity q : inputs) {
             unitKeys_[static_cast<std::size_t>(IndexOf(q))] = UnitColumn(q);
+        }
+        // A name twice would make two members of one name: the first holds.
+        for (std::size_t i = 0; i < passed.size(); ++i) {
+            if (std::find(passed.begin(), passed.begin() + static_cast<std::ptrdiff_t>(i),
+                          passed[i]) == passed.begin() + static_cast<std::ptrdiff_t>(i)) {
+                passed_.emplace_back(i, std::string(passed[i]));
+            }
         }
     }
 
@@ -133,6 +124,16 @@ class JsonWriter : public Writer {
             }
         }
         out_.Append('}');
+        if (!passed_.empty()) {
+            out_.Append(",\"passed\":{");
+            separator = "";
+            for (const auto& [column, name] : passed_) {
+                out_.Append(separator);
+                separator = ",";
+                Member(name, column < record.passed.size() ? record.passed[column] : "");
+            }
+            out_.Append('}');
+        }
         if (record.shown != nullptr) {
             out_.Append(",\"caption\":");
             AppendJsonString(out_, record.shown->caption);
@@ -173,36 +174,68 @@ class JsonWriter : public Writer {
 
     OutputBuffer& out_;
     std::array<std::string, kQuantityCount> unitKeys_{};
+    std::vector<std::pair<std::size_t, std::string>> passed_;  // column, name
 };
 
 class CsvWriter : public Writer {
   public:
-    explicit CsvWriter(OutputBuffer& out) : out_(out) {}
+    CsvWriter(OutputBuffer& out, char delimiter) : out_(out), delimiter_(delimiter) {}
 
-    void Begin(std::span<const Quantity> inputs, bool batch) override {
-        out_.Append(batch ? "line,code" : "code");
+    void Begin(std::span<const Quantity> inputs, bool batch,
+               std::span<const std::string_view> passed) override {
+        std::vector<std::string> own;
         for (const Quantity q : inputs) {
-            out_.Append(',');
-            out_.Append(AsciiName(q));
+            own.emplace_back(AsciiName(q));
             if (HasUnits(q)) {
-                out_.Append(',');
-                out_.Append(UnitColumn(q));
+                own.push_back(UnitColumn(q));
             }
         }
-        out_.Append(",caption,label1,value1,unit1,label2,value2,unit2");
-        for (std::size_t i = 1; i <= kCsvNoteColumns; ++i) {
-            out_.Append(",note");
-            AppendNumber(out_, i);
+        for (const std::string_view column :
+             {"caption", "label1", "value1", "unit1", "label2", "value2", "unit2"}) {
+            own.emplace_back(column);
         }
-        out_.Append(",error\n");
+        for (std::size_t i = 1; i <= kCsvNoteColumns; ++i) {
+            own.push_back("note" + std::to_string(i));
+        }
+        own.emplace_back("error");
+        // The batch's other columns follow the line number. A column that this
+        // program writes itself, as when the output of one run is the batch
+        // of the next, is written anew, not twice.
+        const auto ownName = [&](std::string_view name) {
+            return name == "line" || name == "code" || std::ranges::find(own, name) != own.end();
+        };
+        std::vector<std::string_view> header;
+        if (batch) {
+            header.emplace_back("line");
+        }
+        for (std::size_t i = 0; i < passed.size(); ++i) {
+            if (!ownName(Trimmed(passed[i]))) {
+                passedKept_.push_back(i);
+                header.push_back(passed[i]);
+            }
+        }
+        header.emplace_back("code");
+        header.insert(header.end(), own.begin(), own.end());
+        for (std::size_t i = 0; i < header.size(); ++i) {
+            if (i > 0) {
+                out_.Append(delimiter_);
+            }
+            AppendCsvField(out_, header[i], delimiter_);
+        }
+        out_.Append('\n');
     }
 
     void Write(const CaseRecord& record) override {
         if (record.line) {
             AppendNumber(out_, *record.line);
-            out_.Append(',');
+            out_.Append(delimiter_);
         }
-        AppendCsvField(out_, record.code);
+        for (const std::size_t column : passedKept_) {
+            AppendCsvField(out_, column < record.passed.size() ? record.passed[column] : "",
+                           delimiter_);
+            out_.Append(delimiter_);
+        }
+        AppendCsvField(out_, record.code, delimiter_);
         for (const EchoedInput& input : record.inputs) {
             Field(input.text);
             if (HasUnits(input.quantity)) {
@@ -236,21 +269,23 @@ class CsvWriter : public Writer {
 
   private:
     void Field(std::string_view text) {
-        out_.Append(',');
-        AppendCsvField(out_, text);
+        out_.Append(delimiter_);
+        AppendCsvField(out_, text, delimiter_);
     }
 
     OutputBuffer& out_;
+    char delimiter_;
+    std::vector<std::size_t> passedKept_;
 };
 
 }  // namespace
 
 Writer::~Writer() = default;
 
-std::unique_ptr<Writer> MakeWriter(Format format, OutputBuffer& out) {
+std::unique_ptr<Writer> MakeWriter(Format format, OutputBuffer& out, char delimiter) {
     switch (format) {
         case Format::Json: return std::make_unique<JsonWriter>(out);
-        case Format::Csv: return std::make_unique<CsvWriter>(out);
+        case Format::Csv: return std::make_unique<CsvWriter>(out, delimiter);
         case Format::Text: break;
     }
     return std::make_unique<TextWriter>(out);

@@ -29,22 +29,26 @@ struct EchoedInput {
 
 struct CaseRecord {
     std::span<const EchoedInput> inputs;
-    std::string_view label;             // the swept values, "t=0.15"; empty for one case
-    std::optional<std::size_t> line;    // the batch line
-    std::string_view code;              // the arithmetic code; empty before one is built
-    const ShownPanel* shown = nullptr;  // the panel, when the case has a value
-    std::string_view error;             // why it has none: lines joined by "\n"
+    std::string_view label;                    // the swept values, "t=0.15"; empty for one case
+    std::optional<std::size_t> line;           // the batch line
+    std::string_view code;                     // the arithmetic code; empty before one is built
+    const ShownPanel* shown = nullptr;         // the panel, when the case has a value
+    std::string_view error;                    // why it has none: lines joined by "\n"
+    std::span<const std::string_view> passed;  // the batch's other cells, as read
 };
 
 class Writer {
   public:
     virtual ~Writer();
-    // `inputs`: the given quantities, in digit order, as every case echoes them.
-    virtual void Begin(std::span<const Quantity> inputs, bool batch) = 0;
+    // `inputs`: the given quantities, in digit order, as every case echoes them;
+    // `passed`: the names of the batch's columns that are no quantity.
+    virtual void Begin(std::span<const Quantity> inputs, bool batch,
+                       std::span<const std::string_view> passed) = 0;
     virtual void Write(const CaseRecord& record) = 0;
 };
 
-std::unique_ptr<Writer> MakeWriter(Format format, OutputBuffer& out);
+// `delimiter` parts the cells of CSV.
+std::unique_ptr<Writer> MakeWriter(Format format, OutputBuffer& out, char delimiter = ',');
 
 // A text with its leading and trailing blanks removed.
 std::string_view Trimmed(std::string_view text);

@@ -2,20 +2,26 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/batch_lines.h"
 #include "cli/calculator.h"
+#include "cli/catalogue_advice.h"
 #include "cli/csv.h"
 #include "cli/names.h"
 #include "cli/output.h"
 #include "core/units.h"
 #include "version.h"
+#include "window/calculate_command.h"
 #include "window/message_texts.h"
 
 namespace velmora::cli {
@@ -27,23 +33,36 @@ bool HasUnits(Quantity q) {
     return Info(q).units != UnitFamily::None;
 }
 
+constexpr std::string_view kUsageLines = R"(Usage: velmora-calc [OPTION...] NAME=VALUE...
+       velmora-calc [OPTION...] --batch FILE [NAME=VALUE...]
+)";
+
 constexpr std::string_view kUsage = R"(Usage: velmora-calc [OPTION...] NAME=VALUE...
        velmora-calc [OPTION...] --batch FILE [NAME=VALUE...]
 
 Calculates a metal bellows as the Velmora window does: the quantities given
-are typed into the window with their units, the quantities not given are the
-ones to find, and every question of the window is answered "はい" (yes).
-Writes what the result panel shows, with the window's texts and digits.
+are typed into the window with their units, and the quantities not given are
+the ones to find. Writes what the result panel shows, with the window's texts
+and digits.
 
 Quantities (NAME):
 )";
 
 constexpr std::string_view kOptions = R"(
-VALUE is what the window's input box takes, digits with at most one ".";
-for P, sigma and E a unit may follow: P=100kgf, sigma=3.4Pa, E=200000N/mm^2.
-A value the window counts as not filled in (empty, or 0) makes the window
-ask, and "はい" turns the quantity into one to find: t=0 finds t. A zero
-written otherwise, as 0.0, is a zero the calculation divides by.
+VALUE is a number as the window's input box takes it, digits with at most
+one ".", or in E-notation (5e-05, 3.423266E+08), which is typed into the box
+as the plain decimal that means exactly the same (0.00005, 342326600). For
+P, sigma and E a unit may follow: P=100kgf, sigma=3.4Pa, E=200000N/mm^2;
+MPa is taken for N/mm^2. A value without a unit is taken in the window's
+default unit, and standard error says so once; --strict-units refuses it.
+A value the window counts as not filled in (empty, or 0) is an error of its
+case: leave the quantity out to find it. A zero written otherwise, as 0.0, is
+a zero the calculation divides by.
+
+Units: 1 kgf is taken as 9.8 N for a value typed in kgf, and a value shown
+in kgf is 0.102 kgf per N, as the window has them: a value typed in kgf and
+shown in kgf again drifts by up to 0.07 % (against 9.80665 N per kgf).
+1 Pa is 1/1000000 N/mm^2.
 
 Options:
   --find LIST     the quantities to find, as P,sigma: exactly those not given
@@ -54,22 +73,35 @@ Options:
                   decimal: t=0.1:0.5:0.05 gives the nine values 0.1 to 0.5.
                   A unit may follow the numbers. Given more than once, the
                   cases are every combination, the first sweep slowest.
+  --max-cases N   the most cases the sweeps may make (100000000)
   --batch FILE    one case for each line of a CSV file ("-": standard input)
                   whose header names the quantities its lines give; a column
-                  NAME_unit gives the unit of P, sigma or E line by line. An
-                  empty cell is a value left empty. Writes CSV, one line for
-                  each line read, with its line number and an error column.
+                  NAME_unit gives the unit of P, sigma or E line by line.
+                  Other columns (an id, a note) pass through to the output,
+                  so that the output of one run can be the batch of the next.
+                  Writes CSV, one line for each line read, with its line
+                  number and an error column; an empty line is marked empty.
+                  A line longer than 1 MiB is marked and not read.
+  --delimiter C   the character between the cells of a batch and of the CSV
+                  written, as ';' for spreadsheets with a decimal comma
   --json          one JSON object per line for each case
   --csv           a header, then one line for each case
+  --strict-units  refuse a P, sigma or E given without a unit
+  --lang en       the window's messages in English (ja: Japanese, the default)
+  --              the end of the options: only NAME=VALUE follow
   -h, --help      show this text
   --version       show the version
 
-Failures are written to standard error in the window's own words, and into
-the "error" of the JSON or CSV output.
+Failures are written to standard error, the window's in its own words, and
+into the "error" of the JSON or CSV output. The output of a batch is flushed
+whenever the program waits for more of the batch, so that another program
+can drive it line by line.
 
 Exit status: 0 when every case has a value, 1 when a case has none, 2 for a
-usage error, 3 for a code that the catalogue does not hold; of several cases,
-the highest.
+usage error or a batch line that cannot be read, 3 for quantities to find
+that the catalogue has no calculation for; of several cases, the highest.
+4 when writing the output failed (a full disk, a closed output, a reader
+that has gone): the output is incomplete.
 )";
 
 // The help, its list of quantities made from the quantities' own table:
@@ -100,24 +132,38 @@ std::string HelpText() {
     return text;
 }
 
+// A message for standard error, each line after the program's name. A cell
+// of a batch may hold anything: control characters (NUL and escape
+// sequences among them) are shown as \xHH, never sent to the terminal.
 void PrintLines(std::FILE* err, std::string_view label, std::string_view message) {
+    static constexpr std::string_view kHex = "0123456789ABCDEF";
     std::string text;
     while (true) {
         const std::size_t end = message.find('\n');
         text += kProgram;
         text += ": ";
-        if (!label.empty()) {
-            text += label;
-            text += ": ";
+        for (const std::string_view part : {label, message.substr(0, end)}) {
+            for (const char c : part) {
+                const auto byte = static_cast<unsigned char>(c);
+                if (byte < 0x20U || byte == 0x7FU) {
+                    text += "\\x";
+                    text += kHex[byte >> 4U];
+                    text += kHex[byte & 0xFU];
+                } else {
+                    text += c;
+                }
+            }
+            if (part.data() == label.data() && !label.empty()) {
+                text += ": ";
+            }
         }
-        text += message.substr(0, end);
         text += '\n';
         if (end == std::string_view::npos) {
             break;
         }
         message.remove_prefix(end + 1);
     }
-    std::fputs(text.c_str(), err);
+    std::fwrite(text.data(), 1, text.size(), err);
 }
 
 int UsageFailure(const UsageError& error, std::FILE* err) {
@@ -136,78 +182,10 @@ std::string_view UnitWordOf(Quantity q, std::optional<int> item) {
 
 // The message of a notice as lines joined by "\n": the window joins them by
 // a carriage return alone, which a terminal would print over each other.
-std::string MessageLines(const window::Notice& notice) {
-    std::string text = window::TextOf(notice).text;
+std::string MessageLines(const window::Notice& notice, window::Language language) {
+    std::string text = window::TextOf(notice, language).text;
     std::ranges::replace(text, '\r', '\n');
     return text;
-}
-
-// Runs the cases through the window and hands each to the writer; keeps the
-// highest status.
-class CaseRunner {
-  public:
-    CaseRunner(Calculator& calculator, Writer& writer, std::span<const Quantity> given,
-               std::FILE* err)
-        : calculator_(calculator), writer_(writer), given_(given), err_(err) {}
-
-    void Run(CaseInputs& inputs, std::string_view label, std::optional<std::size_t> line) {
-        EchoInputs(inputs);
-        const CaseOutcome& outcome = calculator_.Run(inputs);
-        CaseRecord record{Echoed(), label, line, outcome.code, nullptr, {}};
-        if (outcome.end == CaseEnd::Result) {
-            record.shown = &outcome.shown;
-            writer_.Write(record);
-            return;
-        }
-        const std::string message = MessageLines(*outcome.notice);
-        record.error = message;
-        Report(record, outcome.end == CaseEnd::UnknownCode ? kStatusUnknownCode : kStatusNoValue);
-    }
-
-    // A batch line that cannot be typed into the window at all.
-    void Refuse(CaseInputs& inputs, std::optional<std::size_t> line, const UsageError& error) {
-        EchoInputs(inputs);
-        Report({Echoed(), {}, line, {}, nullptr, error.message}, kStatusUsage);
-    }
-
-    int Status() const { return status_; }
-
-  private:
-    void Report(const CaseRecord& record, int status) {
-        writer_.Write(record);
-        const std::string where =
-            record.line ? "line " + std::to_string(*record.line) : std::string(record.label);
-        PrintLines(err_, where, record.error);
-        status_ = std::max(status_, status);
-    }
-
-    void EchoInputs(CaseInputs& inputs) {
-        echoCount_ = 0;
-        for (const Quantity q : given_) {
-            const std::optional<int> item =
-                inputs.UnitItem(q) ? inputs.UnitItem(q) : calculator_.DefaultInputItem(q);
-            echo_[echoCount_++] = {q, inputs.Text(q), UnitWordOf(q, item)};
-        }
-    }
-    std::span<const EchoedInput> Echoed() const { return {echo_.data(), echoCount_}; }
-
-    Calculator& calculator_;
-    Writer& writer_;
-    std::span<const Quantity> given_;
-    std::FILE* err_;
-    std::array<EchoedInput, kQuantityCount> echo_{};
-    std::size_t echoCount_ = 0;
-    int status_ = kStatusValue;
-};
-
-std::vector<Quantity> InDigitOrder(const QuantitySet& set) {
-    std::vector<Quantity> order;
-    for (const QuantityInfo& info : kQuantities) {
-        if (set.Contains(info.quantity)) {
-            order.push_back(info.quantity);
-        }
-    }
-    return order;
 }
 
 std::string Names(const QuantitySet& set) {
@@ -218,6 +196,128 @@ std::string Names(const QuantitySet& set) {
     }
     return names;
 }
+
+// Runs the cases through the window and hands each to the writer; keeps the
+// highest status.
+class CaseRunner {
+  public:
+    CaseRunner(Calculator& calculator, Writer& writer, std::span<const Quantity> given,
+               const Request& request, std::FILE* err)
+        : calculator_(calculator),
+          writer_(writer),
+          given_(given),
+          strictUnits_(request.strictUnits),
+          language_(request.language),
+          err_(err) {}
+
+    void Run(const CaseValues& values, std::string_view label, std::optional<std::size_t> line,
+             std::span<const std::string_view> passed = {}) {
+        if (auto error = Unusable(values, label, line)) {
+            Refuse(values, line, passed, *error, true, label);
+            return;
+        }
+        EchoInputs(values, true);
+        const CaseOutcome& outcome = calculator_.Run(values.inputs);
+        CaseRecord record{Echoed(), label, line, outcome.code, nullptr, {}, passed};
+        if (outcome.end == CaseEnd::Result) {
+            record.shown = &outcome.shown;
+            writer_.Write(record);
+            return;
+        }
+        const std::string message = MessageLines(*outcome.notice, language_);
+        record.error = message;
+        Report(record, outcome.end == CaseEnd::UnknownCode ? kStatusUnknownCode : kStatusNoValue);
+    }
+
+    // A case that cannot be typed into the window at all.
+    void Refuse(const CaseValues& values, std::optional<std::size_t> line,
+                std::span<const std::string_view> passed, const UsageError& error,
+                bool typed = false, std::string_view label = {}) {
+        EchoInputs(values, typed);
+        Report({Echoed(), label, line, {}, nullptr, error.message, passed}, kStatusUsage);
+    }
+
+    // A batch line without a single cell: a padding row of a spreadsheet. It
+    // gets its line of output, so that each line read has one written.
+    void Empty(const CaseValues& values, std::size_t line,
+               std::span<const std::string_view> passed) {
+        EchoInputs(values, false);
+        writer_.Write({Echoed(), {}, line, {}, nullptr, kEmptyMark, passed});
+    }
+
+    int Status() const { return status_; }
+
+    static constexpr std::string_view kEmptyMark = "empty";
+
+  private:
+    // A value the window would count as not filled in, or a unit left to the
+    // default where --strict-units asks for one; says it once otherwise.
+    std::optional<UsageError> Unusable(const CaseValues& values, std::string_view label,
+                                       std::optional<std::size_t> line) {
+        for (const Quantity q : given_) {
+            const auto slot = static_cast<std::size_t>(IndexOf(q));
+            const std::string_view text = values.inputs.texts[slot];
+            const std::string name(AsciiName(q));
+            // A text that begins after "0" sorts after it: most texts need no more.
+            if ((text.empty() || text.front() <= '0') && window::CountsAsMissing(text)) {
+                const std::string what = text.empty()  ? "an empty " + name
+                                         : text == "0" ? std::string("0")
+                                                       : QuotedText(text);
+                return UsageError{what + " counts as not given; leave " + name + " out to find it"};
+            }
+            if (Info(q).units == UnitFamily::None || values.inputs.unitItems[slot]) {
+                continue;
+            }
+            const std::string_view unit = UnitWordOf(q, calculator_.DefaultInputItem(q));
+            if (strictUnits_) {
+                return UsageError{name + " has no unit (" + UnitWords(q) +
+                                  "), and --strict-units asks for one"};
+            }
+            if (!noted_.Contains(q)) {
+                noted_.Insert(q);
+                PrintLines(err_, Where(label, line),
+                           name + "=" + std::string(values.written[slot]) +
+                               " has no unit and is taken in " + std::string(unit) +
+                               ", the window's default; so is any other " + name + " without one");
+            }
+        }
+        return std::nullopt;
+    }
+
+    static std::string Where(std::string_view label, std::optional<std::size_t> line) {
+        return line ? "line " + std::to_string(*line) : std::string(label);
+    }
+
+    void Report(const CaseRecord& record, int status) {
+        writer_.Write(record);
+        PrintLines(err_, Where(record.label, record.line), record.error);
+        status_ = std::max(status_, status);
+    }
+
+    void EchoInputs(const CaseValues& values, bool typed) {
+        echoCount_ = 0;
+        for (const Quantity q : given_) {
+            const auto slot = static_cast<std::size_t>(IndexOf(q));
+            const std::optional<int> item = values.inputs.unitItems[slot]
+                                                ? values.inputs.unitItems[slot]
+                                                : calculator_.DefaultInputItem(q);
+            echo_[echoCount_++] = {q, values.written[slot],
+                                   typed ? UnitWordOf(q, item) : values.unitWritten[slot]};
+        }
+    }
+    std::span<const EchoedInput> Echoed() const { return {echo_.data(), echoCount_}; }
+
+    Calculator& calculator_;
+    Writer& writer_;
+    std::span<const Quantity> given_;
+    bool strictUnits_;
+    window::Language language_;
+    std::FILE* err_;
+    std::array<EchoedInput, kQuantityCount> echo_{};
+    std::size_t echoCount_ = 0;
+    QuantitySet noted_;
+    int status_ = kStatusValue;
+};
 
 // What --find and --out say must fit what is given.
 std::optional<UsageError> CheckAgainstGiven(const Request& request, const QuantitySet& given) {
@@ -251,15 +351,13 @@ std::optional<UsageError> CheckAgainstGiven(const Request& request, const Quanti
 }
 
 // The values given as NAME=VALUE, the same in every case.
-void TypeConstants(const Request& request, CaseInputs& inputs) {
+void TypeConstants(const Request& request, CaseValues& values) {
     for (const QuantityInfo& info : kQuantities) {
         const std::optional<std::string>& value =
             request.values[static_cast<std::size_t>(IndexOf(info.quantity))];
         if (value) {
             // Checked when the arguments were read.
-            const GivenValue given = SplitValue(info.quantity, *value).value();
-            inputs.Text(info.quantity) = given.number;
-            inputs.UnitItem(info.quantity) = given.unitItem;
+            values.Set(info.quantity, SplitValue(info.quantity, *value).value());
         }
     }
 }
@@ -274,25 +372,84 @@ QuantitySet ConstantsOf(const Request& request) {
     return set;
 }
 
+// Under --strict-units, a value of the command line or a sweep without its
+// unit stops the run before any case: it would fail every one.
+std::optional<UsageError> CheckStatedUnits(const Request& request) {
+    if (!request.strictUnits) {
+        return std::nullopt;
+    }
+    for (const QuantityInfo& info : kQuantities) {
+        const std::optional<std::string>& value =
+            request.values[static_cast<std::size_t>(IndexOf(info.quantity))];
+        if (value && info.units != UnitFamily::None &&
+            !SplitValue(info.quantity, *value).value().unitItem) {
+            return UsageError{std::string(AsciiName(info.quantity)) + " has no unit (" +
+                              UnitWords(info.quantity) + "), and --strict-units asks for one"};
+        }
+    }
+    for (const Sweep& sweep : request.sweeps) {
+        if (Info(sweep.quantity()).units != UnitFamily::None && !sweep.unitItem()) {
+            return UsageError{"the sweep of " + std::string(AsciiName(sweep.quantity())) +
+                              " has no unit (" + UnitWords(sweep.quantity()) +
+                              "), and --strict-units asks for one"};
+        }
+    }
+    return std::nullopt;
+}
+
 Format FormatOf(const Request& request) {
     return request.format.value_or(request.batch ? Format::Csv : Format::Text);
+}
+
+// What stops a run before its first case: the arguments against what is
+// given, and a set to find that the catalogue has no calculation for.
+std::optional<int> CheckRun(const Request& request, const QuantitySet& given, std::FILE* err) {
+    if (auto error = CheckAgainstGiven(request, given)) {
+        return UsageFailure(*error, err);
+    }
+    if (auto error = CheckStatedUnits(request)) {
+        return UsageFailure(*error, err);
+    }
+    if (const std::optional<std::string> outside = OutsideCatalogue(given)) {
+        PrintLines(err, {}, *outside);
+        return kStatusUnknownCode;
+    }
+    return std::nullopt;
+}
+
+std::string WithReason(std::string_view what, int error) {
+    return std::string(what) + ": " + std::strerror(error);
+}
+
+// The status of the run, unless its output could not be written whole:
+// then one line says why, and the status says the output is incomplete.
+int Finish(int status, std::FILE* out, std::FILE* err, int bufferError = 0) {
+    errno = 0;
+    const bool flushed = std::fflush(out) == 0 && std::ferror(out) == 0;
+    const int error = bufferError != 0 ? bufferError : flushed ? 0 : errno != 0 ? errno : EIO;
+    if (error == 0) {
+        return status;
+    }
+    PrintLines(err, {}, WithReason("writing the output failed", error));
+    return kStatusWriteFailed;
 }
 
 // One run of cases: the window with the quantities to find ticked, the output
 // in its form with its header written, and the values of the command line typed.
 class Session {
   public:
-    Session(const Request& request, const QuantitySet& given, bool batch, const Streams& streams)
+    Session(const Request& request, const QuantitySet& given, bool batch, const Streams& streams,
+            std::span<const std::string_view> passed = {})
         : order_(InDigitOrder(given)),
           calculator_(given, request.outputItems),
           out_(streams.out),
-          writer_(MakeWriter(FormatOf(request), out_)),
-          runner_(calculator_, *writer_, order_, streams.err) {
-        writer_->Begin(order_, batch);
-        TypeConstants(request, inputs);
+          writer_(MakeWriter(FormatOf(request), out_, request.delimiter)),
+          runner_(calculator_, *writer_, order_, request, streams.err) {
+        writer_->Begin(order_, batch, passed);
+        TypeConstants(request, values);
     }
 
-    CaseInputs inputs;
+    CaseValues values;
     CaseRunner& Runner() { return runner_; }
     OutputBuffer& Out() { return out_; }
 
@@ -304,173 +461,112 @@ class Session {
     CaseRunner runner_;
 };
 
+// Ends a session's run: what it kept is written out, and a write that failed
+// on the way makes the status.
+int Done(Session& session, int status, const Streams& streams) {
+    session.Out().Flush();
+    return Finish(status, streams.out, streams.err, session.Out().Error());
+}
+
+// How many cases the sweeps make, in words: "1000000000001", or "more than
+// 18446744073709551615" where even that does not fit.
+struct CaseCount {
+    std::uint64_t count = 1;
+    bool beyond = false;
+    std::string Words() const { return (beyond ? "more than " : "") + std::to_string(count); }
+};
+
+CaseCount CountCases(std::span<const Sweep> sweeps) {
+    CaseCount cases;
+    for (const Sweep& sweep : sweeps) {
+        if (__builtin_mul_overflow(cases.count, sweep.Count(), &cases.count)) {
+            cases.count = std::numeric_limits<std::uint64_t>::max();
+            cases.beyond = true;
+            break;
+        }
+    }
+    return cases;
+}
+
 int RunCases(const Request& request, const Streams& streams) {
     QuantitySet given = ConstantsOf(request);
     for (const Sweep& sweep : request.sweeps) {
         given.Insert(sweep.quantity());
     }
-    if (auto error = CheckAgainstGiven(request, given)) {
-        return UsageFailure(*error, streams.err);
+    if (const CaseCount cases = CountCases(request.sweeps);
+        cases.beyond || cases.count > request.maxCases) {
+        return UsageFailure(
+            {"the sweeps make " + cases.Words() + " cases, more than " +
+             std::to_string(request.maxCases) + "; --max-cases N allows more, if that is meant"},
+            streams.err);
+    }
+    if (const std::optional<int> stop = CheckRun(request, given, streams.err)) {
+        return *stop;
     }
     Session session(request, given, false, streams);
-    CaseInputs& inputs = session.inputs;
+    CaseValues& values = session.values;
     CaseRunner& runner = session.Runner();
     if (request.sweeps.empty()) {
-        runner.Run(inputs, {}, std::nullopt);
-        return runner.Status();
-    }
-    for (const Sweep& sweep : request.sweeps) {
-        inputs.UnitItem(sweep.quantity()) = sweep.unitItem();
+        runner.Run(values, {}, std::nullopt);
+        return Done(session, runner.Status(), streams);
     }
     // An odometer over the sweeps, the last one turning fastest.
     std::vector<std::uint64_t> at(request.sweeps.size(), 0);
-    std::vector<std::string> texts(request.sweeps.size());
     std::string label;
-    while (true) {
+    while (!session.Out().Failed()) {
         label.clear();
         for (std::size_t i = 0; i < request.sweeps.size(); ++i) {
             const Sweep& sweep = request.sweeps[i];
-            texts[i] = sweep.ValueText(at[i]);
-            inputs.Text(sweep.quantity()) = texts[i];
+            std::string text = sweep.ValueText(at[i]);
             label += label.empty() ? "" : " ";
             label += AsciiName(sweep.quantity());
             label += '=';
-            label += texts[i];
+            label += text;
+            values.Set(sweep.quantity(), {{}, std::move(text), sweep.unitItem()});
+            const auto slot = static_cast<std::size_t>(IndexOf(sweep.quantity()));
+            values.written[slot] = values.typed[slot];
         }
-        runner.Run(inputs, label, std::nullopt);
+        runner.Run(values, label, std::nullopt);
         std::size_t turning = request.sweeps.size();
         while (turning > 0 && ++at[turning - 1] == request.sweeps[turning - 1].Count()) {
             at[turning - 1] = 0;
             --turning;
         }
         if (turning == 0) {
-            return runner.Status();
+            break;
         }
     }
-}
-
-// Where a batch finds each given quantity on its lines.
-struct BatchColumns {
-    std::array<std::optional<std::size_t>, kQuantityCount> value{};
-    std::array<std::optional<std::size_t>, kQuantityCount> unit{};
-    std::size_t count = 0;
-    QuantitySet quantities;
-};
-
-Checked<BatchColumns> ReadHeader(const CsvRecord& header, const QuantitySet& constants) {
-    constexpr std::string_view kUnitSuffix = "_unit";
-    BatchColumns columns;
-    columns.count = header.fields.size();
-    if (!header.wellFormed) {
-        return UsageError{"the batch header has a stray quote"};
-    }
-    for (std::size_t i = 0; i < header.fields.size(); ++i) {
-        std::string_view name = Trimmed(header.fields[i]);
-        const bool unitColumn = name.ends_with(kUnitSuffix);
-        if (unitColumn) {
-            name.remove_suffix(kUnitSuffix.size());
-        }
-        const std::optional<Quantity> q = QuantityNamed(name);
-        if (!q) {
-            return UsageError{"the batch header names \"" + std::string(header.fields[i]) +
-                              "\", which is not a quantity (" + AsciiNames() +
-                              ") nor the unit column of one (" + AsciiNames(true) + ")"};
-        }
-        const std::string ascii(AsciiName(*q));
-        auto& slot =
-            (unitColumn ? columns.unit : columns.value)[static_cast<std::size_t>(IndexOf(*q))];
-        if (slot) {
-            return UsageError{"the batch header names " + ascii + (unitColumn ? "_unit" : "") +
-                              " twice"};
-        }
-        if (unitColumn && !HasUnits(*q)) {
-            return UsageError{"the batch header has a unit column for " + ascii +
-                              ", which has no units to choose from"};
-        }
-        if (!unitColumn && constants.Contains(*q)) {
-            return UsageError{ascii + " is given twice: on the command line and in the batch"};
-        }
-        slot = i;
-    }
-    for (const QuantityInfo& info : kQuantities) {
-        const auto slot = static_cast<std::size_t>(IndexOf(info.quantity));
-        if (columns.unit[slot] && !columns.value[slot]) {
-            return UsageError{"the batch header has " + std::string(AsciiName(info.quantity)) +
-                              "_unit but no column " + std::string(AsciiName(info.quantity))};
-        }
-        if (columns.value[slot]) {
-            columns.quantities.Insert(info.quantity);
-        }
-    }
-    return columns;
-}
-
-// Types one batch line into `inputs`; a usage error when it cannot be typed.
-std::optional<UsageError> TypeLine(const CsvRecord& record, const BatchColumns& columns,
-                                   CaseInputs& inputs) {
-    // Until a cell is read, a line echoes its cells as they are.
-    for (const QuantityInfo& info : kQuantities) {
-        const auto slot = static_cast<std::size_t>(IndexOf(info.quantity));
-        if (columns.value[slot]) {
-            inputs.Text(info.quantity) = {};
-            inputs.UnitItem(info.quantity).reset();
-        }
-    }
-    if (record.fields.size() != columns.count) {
-        return UsageError{"the line has " + std::to_string(record.fields.size()) +
-                          " fields, the header " + std::to_string(columns.count)};
-    }
-    if (!record.wellFormed) {
-        return UsageError{"the line has a stray quote"};
-    }
-    for (const QuantityInfo& info : kQuantities) {
-        const Quantity q = info.quantity;
-        const auto slot = static_cast<std::size_t>(IndexOf(q));
-        if (!columns.value[slot]) {
-            continue;
-        }
-        const std::string_view cell = Trimmed(record.fields[*columns.value[slot]]);
-        inputs.Text(q) = cell;
-        const Checked<GivenValue> given = SplitValue(q, cell);
-        if (!given.ok()) {
-            return given.failure();
-        }
-        inputs.Text(q) = given.value().number;
-        inputs.UnitItem(q) = given.value().unitItem;
-        if (!columns.unit[slot]) {
-            continue;
-        }
-        const std::string_view unitCell = Trimmed(record.fields[*columns.unit[slot]]);
-        if (unitCell.empty()) {
-            continue;
-        }
-        if (given.value().unitItem) {
-            return UsageError{"the unit of " + std::string(AsciiName(q)) +
-                              " is given twice: after the number and in " +
-                              std::string(AsciiName(q)) + "_unit"};
-        }
-        const Checked<int> item = UnitItemNamed(q, unitCell);
-        if (!item.ok()) {
-            return item.failure();
-        }
-        inputs.UnitItem(q) = item.value();
-    }
-    return std::nullopt;
+    return Done(session, runner.Status(), streams);
 }
 
 int RunBatch(const Request& request, const Streams& streams) {
     std::FILE* input = streams.in;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> opened(nullptr, &std::fclose);
+    const std::string name = *request.batch == "-" ? "standard input" : QuotedText(*request.batch);
     if (*request.batch != "-") {
+        errno = 0;
         opened.reset(std::fopen(request.batch->c_str(), "rb"));
         if (!opened) {
-            return UsageFailure({"cannot open the batch \"" + *request.batch + "\""}, streams.err);
+            return UsageFailure({WithReason("cannot open the batch " + name, errno)}, streams.err);
         }
         input = opened.get();
     }
-    CsvReader reader(input);
+    OutputBuffer* out = nullptr;  // once the header is read
+    CsvReader reader(input, request.delimiter, [&out] {
+        if (out != nullptr) {
+            out->Flush();
+        }
+    });
     CsvRecord record;
-    if (!reader.Next(record)) {
+    bool header = false;
+    while (!header && reader.Next(record)) {
+        header = !AllEmpty(record);  // empty lines before the header are no lines of cases
+    }
+    if (!header) {
+        if (reader.Failed()) {
+            return UsageFailure({WithReason("cannot read the batch " + name, reader.Error())},
+                                streams.err);
+        }
         return UsageFailure({"the batch has no header line"}, streams.err);
     }
     const QuantitySet constants = ConstantsOf(request);
@@ -484,30 +580,66 @@ int RunBatch(const Request& request, const Streams& streams) {
             given.Insert(info.quantity);
         }
     }
-    if (auto error = CheckAgainstGiven(request, given)) {
-        return UsageFailure(*error, streams.err);
+    if (const std::optional<int> stop = CheckRun(request, given, streams.err)) {
+        return *stop;
     }
-    Session session(request, given, true, streams);
-    CaseInputs& inputs = session.inputs;
+    const std::vector<std::string_view> passedNames(columns.value().passedNames.begin(),
+                                                    columns.value().passedNames.end());
+    Session session(request, given, true, streams, passedNames);
+    out = &session.Out();
+    CaseValues& values = session.values;
     CaseRunner& runner = session.Runner();
-    while (reader.Next(record)) {
-        if (auto error = TypeLine(record, columns.value(), inputs)) {
-            runner.Refuse(inputs, record.line, *error);
+    std::vector<std::string_view> passed(passedNames.size());
+    // A line with its first quantity empty may be empty as a whole.
+    std::size_t firstColumn = 0;
+    for (const QuantityInfo& info : kQuantities) {
+        const auto slot = static_cast<std::size_t>(IndexOf(info.quantity));
+        if (columns.value().value[slot]) {
+            firstColumn = slot;
+            break;
+        }
+    }
+    while (!session.Out().Failed() && reader.Next(record)) {
+        for (std::size_t i = 0; i < passed.size(); ++i) {
+            const std::size_t column = columns.value().passed[i];
+            passed[i] = record.fault == RecordFault::None && column < record.fields.size()
+                            ? record.fields[column]
+                            : std::string_view();
+        }
+        if (auto error = TypeLine(record, columns.value(), request.delimiter, values)) {
+            if (AllEmpty(record, &columns.value())) {
+                runner.Empty(values, record.line, passed);
+            } else {
+                runner.Refuse(values, record.line, passed, *error);
+            }
             continue;
         }
-        runner.Run(inputs, {}, record.line);
+        if ((columns.value().quantities.Empty() || values.inputs.texts[firstColumn].empty()) &&
+            AllEmpty(record, &columns.value())) {
+            runner.Empty(values, record.line, passed);
+            continue;
+        }
+        runner.Run(values, {}, record.line, passed);
     }
-    if (reader.Failed()) {
-        session.Out().Flush();
-        PrintLines(streams.err, {}, "reading the batch failed");
-        return kStatusUsage;
+    const int status = Done(session, runner.Status(), streams);
+    if (reader.Failed() && status != kStatusWriteFailed) {
+        PrintLines(streams.err, {},
+                   WithReason("reading the batch failed at line " + std::to_string(reader.Line()) +
+                                  ", which is not calculated",
+                              reader.Error()));
+        return std::max(status, kStatusUsage);
     }
-    return runner.Status();
+    return status;
 }
 
 }  // namespace
 
 int RunProgram(std::span<const std::string_view> args, const Streams& streams) {
+    if (args.empty()) {
+        std::fputs(kUsageLines.data(), streams.err);
+        std::fprintf(streams.err, "Try '%s --help'.\n", kProgram.data());
+        return kStatusUsage;
+    }
     const Checked<Request> request = ParseArguments(args);
     if (!request.ok()) {
         return UsageFailure(request.failure(), streams.err);
@@ -515,16 +647,15 @@ int RunProgram(std::span<const std::string_view> args, const Streams& streams) {
     switch (request.value().action) {
         case Request::Action::Help:
             std::fputs(HelpText().c_str(), streams.out);
-            return kStatusValue;
+            return Finish(kStatusValue, streams.out, streams.err);
         case Request::Action::Version:
             std::fprintf(streams.out, "%s %s\n", kProgram.data(), VELMORA_VERSION);
-            return kStatusValue;
+            return Finish(kStatusValue, streams.out, streams.err);
         case Request::Action::Calculate: break;
     }
     const int status = request.value().batch ? RunBatch(request.value(), streams)
                                              : RunCases(request.value(), streams);
-    std::fflush(streams.out);
-    return status;
+    return status == kStatusWriteFailed ? status : Finish(status, streams.out, streams.err);
 }
 
 }  // namespace velmora::cli

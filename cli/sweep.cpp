@@ -84,6 +84,7 @@ Checked<Sweep> Sweep::Parse(std::string_view written) {
     sweep.quantity_ = *quantity;
 
     std::array<Decimal, 3> parts{};
+    std::array<std::string, 3> numbers;  // what the parts see
     std::string_view rest = written.substr(equals + 1);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const std::size_t colon = rest.find(':');
@@ -100,10 +101,10 @@ Checked<Sweep> Sweep::Parse(std::string_view written) {
             }
             sweep.unitItem_ = given.value().unitItem;
         }
-        const std::optional<Decimal> decimal = ReadDecimal(given.value().number);
+        numbers[i] = given.value().Number();
+        const std::optional<Decimal> decimal = ReadDecimal(numbers[i]);
         if (!decimal) {
-            return BadSweep(written,
-                            Quoted(given.value().number) + " is not digits with at most one \".\"");
+            return BadSweep(written, Quoted(numbers[i]) + " is not digits with at most one \".\"");
         }
         parts[i] = *decimal;
         rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);

@@ -5,11 +5,13 @@
 #include <type_traits>
 #include <vector>
 
+#include "window/json_text.h"
+
 namespace velmora::web {
 
 // Writes JSON text for the page, which parses it once per event. Keys and
-// values follow in order; commas go in by themselves. Text is UTF-8 and stays
-// so: only quotes, backslashes and control characters are escaped.
+// values follow in order; commas go in by themselves. Strings are
+// written as window/json_text.h writes them, always valid UTF-8.
 class JsonWriter {
   public:
     JsonWriter& BeginObject() { return Open('{'); }
@@ -26,22 +28,7 @@ class JsonWriter {
 
     JsonWriter& String(std::string_view text) {
         Separate();
-        out_ += '"';
-        for (const char c : text) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (c == '"' || c == '\\') {
-                out_ += '\\';
-                out_ += c;
-            } else if (byte < 0x20) {
-                constexpr char kHex[] = "0123456789abcdef";
-                out_ += "\\u00";
-                out_ += kHex[byte >> 4U];
-                out_ += kHex[byte & 0xFU];
-            } else {
-                out_ += c;
-            }
-        }
-        out_ += '"';
+        window::AppendJsonString(out_, text);
         return *this;
     }
 

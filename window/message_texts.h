@@ -2,6 +2,7 @@
 
 // The words of every message the window shows, made in this one place.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,12 +24,22 @@ inline constexpr std::string_view kOkCaption = "OK";
 inline constexpr std::string_view kYesCaption = "はい(&Y)";
 inline constexpr std::string_view kNoCaption = "いいえ(&N)";
 
+// The window speaks Japanese; English is for those who read the messages
+// elsewhere, as the command line's --lang en.
+enum class Language : std::uint8_t { Japanese, English };
+
 // "注意": "<name>の入力が行われていません。続行しますか？"
-MessageText TextOf(const MissingInput& question);
+MessageText TextOf(const MissingInput& question, Language language = Language::Japanese);
 
 // "確認" for the selection advice, "お知らせ：" for an unknown code (four lines
 // ending with the code), "注意" for a failure: what cannot be read or
 // calculated, what read as zero, and the code of the run.
-MessageText TextOf(const Notice& notice);
+MessageText TextOf(const Notice& notice, Language language = Language::Japanese);
+
+// A typed text as a message quotes it: whole when short, else its first
+// twenty characters and its length. A pasted text can run to thousands of
+// characters, and a message quoting it whole would grow wider than the screen
+// and push its button out of reach.
+std::string TypedTextShown(std::string_view text, Language language = Language::Japanese);
 
 }  // namespace velmora::window

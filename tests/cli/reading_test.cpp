@@ -10,26 +10,32 @@
 #include <vector>
 
 #include "cli/csv.h"
+#include "cli/names.h"
 #include "cli/sweep.h"
 
 namespace velmora::cli {
 namespace {
 
+using enum RecordFault;
+
 struct ReadRecord {
     std::vector<std::string> fields;
     std::size_t line;
-    bool wellFormed;
+    RecordFault fault = None;
+    std::size_t quoteLine = 0;
     bool operator==(const ReadRecord&) const = default;
 };
 
-std::vector<ReadRecord> ReadAll(const std::string& text) {
+std::vector<ReadRecord> ReadAll(const std::string& text, char delimiter = ',') {
     std::FILE* file = fmemopen(const_cast<char*>(text.data()), text.size(), "rb");
-    CsvReader reader(file);
+    CsvReader reader(file, delimiter);
     CsvRecord record;
     std::vector<ReadRecord> records;
     while (reader.Next(record)) {
-        records.push_back(
-            {{record.fields.begin(), record.fields.end()}, record.line, record.wellFormed});
+        records.push_back({{record.fields.begin(), record.fields.end()},
+                           record.line,
+                           record.fault,
+                           record.quoteLine});
     }
     EXPECT_FALSE(reader.Failed());
     std::fclose(file);
@@ -41,25 +47,33 @@ TEST(CsvReader, ReadsWhatSpreadsheetsWrite) {
         const char* name;
         std::string text;
         std::vector<ReadRecord> records;
+        char delimiter = ',';
     };
     const Case cases[] = {
-        {"plain lines", "p,t\n10,0.3\n", {{{"p", "t"}, 1, true}, {{"10", "0.3"}, 2, true}}},
+        {"plain lines", "p,t\n10,0.3\n", {{{"p", "t"}, 1}, {{"10", "0.3"}, 2}}},
         {"carriage returns and no last line feed",
          "p,t\r\n10,\r\n,0.3",
-         {{{"p", "t"}, 1, true}, {{"10", ""}, 2, true}, {{"", "0.3"}, 3, true}}},
+         {{{"p", "t"}, 1}, {{"10", ""}, 2}, {{"", "0.3"}, 3}}},
         {"quotes around commas, quotes and line feeds",
          "\"a,b\",\"say \"\"5\"\"\"\r\n\"two\nlines\",x\n3,4\n",
-         {{{"a,b", "say \"5\""}, 1, true}, {{"two\nlines", "x"}, 2, true}, {{"3", "4"}, 4, true}}},
-        {"a byte-order mark and empty lines",
-         "\xEF\xBB\xBFp\n\n10\r\n\r\n\n20\n\n",
-         {{{"p"}, 1, true}, {{"10"}, 3, true}, {{"20"}, 6, true}}},
+         {{{"a,b", "say \"5\""}, 1}, {{"two\nlines", "x"}, 2}, {{"3", "4"}, 4}}},
+        {"a byte-order mark, and empty lines each a record",
+         "\xEF\xBB\xBFp\n\n10\r\n\r\n20\n",
+         {{{"p"}, 1}, {{""}, 2}, {{"10"}, 3}, {{""}, 4}, {{"20"}, 5}}},
         {"stray quotes",
-         "\"a\"b,c\n\"open,d\n",
-         {{{"a", "c"}, 1, false}, {{"open,d\n"}, 2, false}}},
+         "\"a\"b,c\nd,e\"f\n",
+         {{{"a", "c"}, 1, StrayQuote}, {{"d", "e\"f"}, 2, StrayQuote}}},
+        {"a quote never closed names its line",
+         "p\n1,\"two\nthree\n",
+         {{{"p"}, 1}, {{"1", "two\nthree\n"}, 2, OpenQuote, 2}}},
+        {"a semicolon between cells of decimal commas",
+         "t;E\n\"0,3\";200000\n",
+         {{{"t", "E"}, 1}, {{"0,3", "200000"}, 2}},
+         ';'},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ReadAll(c.text), c.records);
+        EXPECT_EQ(ReadAll(c.text, c.delimiter), c.records);
     }
 }
 
@@ -74,8 +88,7 @@ TEST(CsvReader, RecordsAcrossItsBufferReadWhole) {
     const std::vector<ReadRecord> records = ReadAll(text);
     ASSERT_EQ(records.size(), static_cast<std::size_t>(lines));
     for (int i = 0; i < lines; ++i) {
-        const ReadRecord expected{
-            {"x\"y,z", std::to_string(i)}, static_cast<std::size_t>(i + 1), true};
+        const ReadRecord expected{{"x\"y,z", std::to_string(i)}, static_cast<std::size_t>(i + 1)};
         ASSERT_EQ(records[static_cast<std::size_t>(i)], expected);
     }
 }
@@ -104,6 +117,55 @@ TEST(CsvReader, QuotesOnlyWhatNeedsThem) {
         }
         std::fclose(file);
         EXPECT_EQ(written.c_str(), std::string(c.written));
+    }
+}
+
+// A value as scripts write it: E-notation becomes the plain decimal of
+// exactly the same number; what is no number says so.
+TEST(GivenValue, NumbersAsOtherProgramsWriteThem) {
+    using enum Quantity;
+    struct Case {
+        Quantity quantity;
+        const char* written;
+        const char* typed;  // nullptr: refused
+        std::optional<int> unitItem = std::nullopt;
+        const char* said = "";
+    };
+    const Case cases[] = {
+        {Stress, "3.423266E+08Pa", "342326600", 2},
+        {Thickness, "5e-05", "0.00005"},
+        {Thickness, "1.5e0", "1.5"},
+        {Thickness, "12.50E-1", "1.25"},
+        {Thickness, ".5e1", "5"},
+        {Thickness, "0e5", "0"},
+        {Thickness, "1e-400", "0.<399 zeros>1"},
+        {Modulus, "2e5 MPa", "200000", 0},
+        {Modulus, "200000 N/mm^2", "200000", 0},
+        {Thickness, "1..2", "1..2"},  // the window's to judge, in its words
+        {Modulus, "200,000", nullptr, {}, "\"200,000\" is not a number (E)"},
+        {Thickness, "abc", nullptr, {}, "\"abc\" is not a number (t)"},
+        {Thickness, "-5", nullptr, {}, "\"-5\" is not a number (t)"},
+        {Thickness, "1.2.3e4", nullptr, {}, "is not a number"},
+        {Thickness, "1e99999", nullptr, {}, "more than an input box holds"},
+        {Load, "5MPa", nullptr, {}, "\"MPa\" is not a unit of P (N, kgf)"},
+        {Thickness, "1mm", nullptr, {}, "\"1mm\" is not a value of t"},
+        {Stress, "1E+08Pascal", nullptr, {}, "\"Pascal\" is not a unit of sigma"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        const Checked<GivenValue> given = SplitValue(c.quantity, c.written);
+        if (c.typed == nullptr) {
+            ASSERT_FALSE(given.ok()) << given.value().Number();
+            EXPECT_NE(given.failure().message.find(c.said), std::string::npos)
+                << given.failure().message;
+            continue;
+        }
+        ASSERT_TRUE(given.ok()) << given.failure().message;
+        const std::string typed = std::string_view(c.typed).starts_with("0.<399")
+                                      ? "0." + std::string(399, '0') + "1"
+                                      : std::string(c.typed);
+        EXPECT_EQ(given.value().Number(), typed);
+        EXPECT_EQ(given.value().unitItem, c.unitItem);
     }
 }
 

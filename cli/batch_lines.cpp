@@ -1,0 +1,192 @@
+#include "cli/batch_lines.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include "cli/names.h"
+#include "cli/output.h"
+
+namespace velmora::cli {
+namespace {
+
+bool HasUnits(Quantity q) {
+    return Info(q).units != UnitFamily::None;
+}
+
+std::string OpenQuote(const CsvRecord& record) {
+    return "a quote opened on line " + std::to_string(record.quoteLine) +
+           " is never closed: every line after it is read as part of its cell";
+}
+
+// The cell of a column, as read; empty where the line is too short for it.
+std::string_view CellOf(const CsvRecord& record, std::optional<std::size_t> column) {
+    return column && *column < record.fields.size() ? Trimmed(record.fields[*column])
+                                                    : std::string_view();
+}
+
+// A file whose cells are parted by another character than the comma comes
+// from a spreadsheet that writes the comma as its decimal sign: there "0,3"
+// is 0.3. A cell with a point as well is left alone (1.000,5 is no number the
+// window takes).
+bool HasDecimalComma(std::string_view cell, char delimiter) {
+    return delimiter != ',' && std::ranges::count(cell, ',') == 1 &&
+           cell.find('.') == std::string_view::npos;
+}
+
+// Reads one cell of a quantity, its unit cell beside it.
+Checked<GivenValue> ReadCell(Quantity q, std::string_view cell, std::string_view unitCell,
+                             char delimiter) {
+    std::string pointed;
+    std::string_view text = cell;
+    if (HasDecimalComma(cell, delimiter)) {
+        pointed = cell;
+        std::ranges::replace(pointed, ',', '.');
+        text = pointed;
+    }
+    Checked<GivenValue> given = SplitValue(q, text);
+    if (!given.ok()) {
+        return given;
+    }
+    if (text.data() != cell.data()) {  // its views are into `pointed`
+        if (!given.value().plain) {
+            given.value().plain = std::string(given.value().written);
+        }
+        given.value().written = cell.substr(0, given.value().written.size());
+    }
+    if (!unitCell.empty()) {
+        const Checked<int> item = UnitItemNamed(q, unitCell);
+        if (!item.ok()) {
+            return item.failure();
+        }
+        if (given.value().unitItem && given.value().unitItem != item.value()) {
+            return UsageError{"the unit of " + std::string(AsciiName(q)) +
+                              " is given twice, and not the same: after the number and in " +
+                              std::string(AsciiName(q)) + "_unit"};
+        }
+        given.value().unitItem = item.value();
+    }
+    return given;
+}
+
+}  // namespace
+
+std::string LongLine(const CsvRecord& record, std::string_view what) {
+    std::string text = what.empty() ? "the line" : std::string(what);
+    text += " is " + std::to_string(record.bytes) + " bytes long, more than a line may be (" +
+            std::to_string(kMaxRecordBytes) + "), and is not read; it begins " +
+            QuotedText(record.fields.front().substr(0, 20));
+    if (record.quoteLine != 0) {
+        text += "; a quote opened on line " + std::to_string(record.quoteLine) + " is never closed";
+    }
+    return text;
+}
+
+Checked<BatchColumns> ReadHeader(const CsvRecord& header, const QuantitySet& constants) {
+    constexpr std::string_view kUnitSuffix = "_unit";
+    BatchColumns columns;
+    columns.count = header.fields.size();
+    switch (header.fault) {
+        case RecordFault::StrayQuote: return UsageError{"the batch header has a stray quote"};
+        case RecordFault::OpenQuote: return UsageError{"in the batch header, " + OpenQuote(header)};
+        case RecordFault::TooLong: return UsageError{LongLine(header, "the batch header")};
+        case RecordFault::None: break;
+    }
+    for (std::size_t i = 0; i < header.fields.size(); ++i) {
+        std::string_view name = Trimmed(header.fields[i]);
+        const bool unitColumn = name.ends_with(kUnitSuffix);
+        if (unitColumn) {
+            name.remove_suffix(kUnitSuffix.size());
+        }
+        const std::optional<Quantity> q = QuantityNamed(name);
+        if (!q) {
+            columns.passed.push_back(i);
+            columns.passedNames.emplace_back(header.fields[i]);
+            continue;
+        }
+        const std::string ascii(AsciiName(*q));
+        auto& slot =
+            (unitColumn ? columns.unit : columns.value)[static_cast<std::size_t>(IndexOf(*q))];
+        if (slot) {
+            return UsageError{"the batch header names " + ascii + (unitColumn ? "_unit" : "") +
+                              " twice"};
+        }
+        if (unitColumn && !HasUnits(*q)) {
+            return UsageError{"the batch header has a unit column for " + ascii +
+                              ", which has no units to choose from"};
+        }
+        if (!unitColumn && constants.Contains(*q)) {
+            return UsageError{ascii + " is given twice: on the command line and in the batch"};
+        }
+        slot = i;
+    }
+    for (const QuantityInfo& info : kQuantities) {
+        const auto slot = static_cast<std::size_t>(IndexOf(info.quantity));
+        if (columns.unit[slot] && !columns.value[slot]) {
+            return UsageError{"the batch header has " + std::string(AsciiName(info.quantity)) +
+                              "_unit but no column " + std::string(AsciiName(info.quantity))};
+        }
+        if (columns.value[slot]) {
+            columns.quantities.Insert(info.quantity);
+        }
+    }
+    return columns;
+}
+
+std::optional<UsageError> TypeLine(const CsvRecord& record, const BatchColumns& columns,
+                                   char delimiter, CaseValues& values) {
+    const auto echoCells = [&] {
+        for (const QuantityInfo& info : kQuantities) {
+            const auto slot = static_cast<std::size_t>(IndexOf(info.quantity));
+            if (columns.value[slot]) {
+                values.Echo(info.quantity, CellOf(record, columns.value[slot]),
+                            CellOf(record, columns.unit[slot]));
+            }
+        }
+    };
+    const auto refused = [&](UsageError error) {
+        echoCells();
+        return std::optional<UsageError>(std::move(error));
+    };
+    switch (record.fault) {
+        case RecordFault::TooLong: return refused({LongLine(record, {})});
+        case RecordFault::OpenQuote: return refused({OpenQuote(record)});
+        case RecordFault::StrayQuote: return refused({"the line has a stray quote"});
+        case RecordFault::None: break;
+    }
+    if (record.fields.size() != columns.count) {
+        return refused({"the line has " + std::to_string(record.fields.size()) +
+                        " fields, the header " + std::to_string(columns.count)});
+    }
+    for (const QuantityInfo& info : kQuantities) {
+        const auto slot = static_cast<std::size_t>(IndexOf(info.quantity));
+        if (!columns.value[slot]) {
+            continue;
+        }
+        Checked<GivenValue> given =
+            ReadCell(info.quantity, Trimmed(record.fields[*columns.value[slot]]),
+                     CellOf(record, columns.unit[slot]), delimiter);
+        if (!given.ok()) {
+            return refused(given.failure());
+        }
+        values.Set(info.quantity, std::move(given.value()));
+    }
+    return std::nullopt;
+}
+
+bool AllEmpty(const CsvRecord& record, const BatchColumns* columns) {
+    if (record.fault != RecordFault::None) {
+        return false;
+    }
+    const auto empty = [&](std::optional<std::size_t> column) {
+        return !column || CellOf(record, column).empty();
+    };
+    if (columns != nullptr && !columns->quantities.Empty()) {
+        return std::ranges::all_of(columns->value, empty) &&
+               std::ranges::all_of(columns->unit, empty);
+    }
+    return std::ranges::all_of(record.fields,
+                               [](std::string_view f) { return Trimmed(f).empty(); });
+}
+
+}  // namespace velmora::cli

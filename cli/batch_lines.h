@@ -1,0 +1,48 @@
+#pragma once
+
+// The lines of a batch: which column holds what, and each line typed into the
+// values of its case, or why it cannot be.
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/case_values.h"
+#include "cli/csv.h"
+#include "cli/usage_error.h"
+#include "core/quantity.h"
+
+namespace velmora::cli {
+
+// Where a batch finds each given quantity on its lines, and the columns that
+// are no quantity, which pass through.
+struct BatchColumns {
+    std::array<std::optional<std::size_t>, kQuantityCount> value{};
+    std::array<std::optional<std::size_t>, kQuantityCount> unit{};
+    std::vector<std::size_t> passed;
+    std::vector<std::string> passedNames;
+    std::size_t count = 0;
+    QuantitySet quantities;
+};
+
+// Reads the header: a column named as a quantity gives it, NAME_unit its
+// unit; any other column passes through. A quantity given on the command line
+// as well is refused.
+Checked<BatchColumns> ReadHeader(const CsvRecord& header, const QuantitySet& constants);
+
+// Types one batch line into `values`; a usage error when it cannot be typed.
+// A line that cannot echoes every cell as read, whichever of them is wrong.
+std::optional<UsageError> TypeLine(const CsvRecord& record, const BatchColumns& columns,
+                                   char delimiter, CaseValues& values);
+
+// A line that gives nothing: every cell empty, or, where the batch gives
+// quantities, every cell of a quantity and its unit (a line of an earlier
+// run's output marked empty has its line number and mark, and nothing more).
+bool AllEmpty(const CsvRecord& record, const BatchColumns* columns = nullptr);
+
+// Why a line as long as the reader's bound is not read; `what` names it.
+std::string LongLine(const CsvRecord& record, std::string_view what);
+
+}  // namespace velmora::cli

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "cli/calculator.h"
+#include "cli/names.h"
+#include "core/quantity.h"
+
+namespace velmora::cli {
+
+// The texts one case types, and what it echoes: the number as written, the
+// unit cell as read where the line could not be typed.
+struct CaseValues {
+    CaseValues() = default;
+    CaseValues(const CaseValues&) = delete;
+    CaseValues& operator=(const CaseValues&) = delete;
+
+    // The views of `given` must outlive the case; its plain decimal is kept here.
+    void Set(Quantity q, GivenValue given) {
+        const auto slot = static_cast<std::size_t>(IndexOf(q));
+        if (given.plain) {
+            typed[slot] = std::move(*given.plain);
+            inputs.texts[slot] = typed[slot];
+        } else {
+            inputs.texts[slot] = given.written;
+        }
+        written[slot] = given.written;
+        inputs.unitItems[slot] = given.unitItem;
+    }
+
+    // A cell as read, before it is typed: the echo of a line that cannot be.
+    void Echo(Quantity q, std::string_view cell, std::string_view unitCell) {
+        const auto slot = static_cast<std::size_t>(IndexOf(q));
+        inputs.texts[slot] = cell;
+        inputs.unitItems[slot].reset();
+        written[slot] = cell;
+        unitWritten[slot] = unitCell;
+    }
+
+    CaseInputs inputs;
+    std::array<std::string, kQuantityCount> typed{};
+    std::array<std::string_view, kQuantityCount> written{};
+    std::array<std::string_view, kQuantityCount> unitWritten{};
+};
+
+}  // namespace velmora::cli
