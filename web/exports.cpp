@@ -63,6 +63,17 @@ EMSCRIPTEN_KEEPALIVE void velmora_start() {
     Session().StartUp();
 }
 
+// A fresh window filled from the words of the page's address; 0 when they do
+// not read whole, and the window stays as it was.
+EMSCRIPTEN_KEEPALIVE int velmora_restore(const char* fragment, int length) {
+    return Session().Restore(Text(fragment, length)) ? 1 : 0;
+}
+
+// The window's state as the words of the page's address.
+EMSCRIPTEN_KEEPALIVE const char* velmora_address() {
+    return Returned(Session().Address());
+}
+
 EMSCRIPTEN_KEEPALIVE void velmora_set_box(int digit, int ticked) {
     if (IsDigit(digit)) {
         Session().Run([q = static_cast<Quantity>(digit), ticked](WindowModel& model) {

@@ -44,18 +44,50 @@
             return;
         }
         call("start");
-        mirror();
+        restoreFromAddress();
         frm1.inert = false;
         tabStops()[0]?.focus();
         document.documentElement.dataset.state = "running";
         VelmoraStart.replayEarlyKeys();
     }
 
-    // After every event: the model's state into the controls, and the message
-    // that the event is waiting on, if any.
-    function mirror({ announce = false } = {}) {
+    // ---- The page's address keeps the window's state, in velmora-calc's words,
+    // so that reload, Back and a mailed link come back to what was on the screen.
+
+    const addressWithout = () => location.href.split("#")[0];
+    let keptAddress = "";
+
+    // The window as the address says, filled as the user would have filled it
+    // and not calculated; words that do not read whole leave it as it starts.
+    function restoreFromAddress() {
+        keptAddress = location.hash;
+        const words = location.hash.slice(1);
+        if (words) callWithText("restore", [], words);
+        mirror({ keep: false });
+    }
+
+    function keepInAddress() {
+        const address = `#${program.UTF8ToString(call("address"))}`;
+        if (address !== location.hash) history.replaceState(history.state, "", address);
+        keptAddress = location.hash;
+    }
+
+    // An address changed by hand (a link pasted into this tab) fills the
+    // window afresh; one that does not read whole changes nothing.
+    window.addEventListener("hashchange", () => {
+        if (!program || openDialog() || location.hash === keptAddress) return;
+        const words = location.hash.slice(1);
+        keptAddress = location.hash;
+        if (!words) return;
+        if (callWithText("restore", [], words)) mirror({ keep: false });
+    });
+
+    // After every event: the model's state into the controls, the address
+    // that keeps it, and the message that the event is waiting on, if any.
+    function mirror({ announce = false, keep = true } = {}) {
         const state = readJson(call("state"));
         View.mirror(state, byId);
+        if (keep) keepInAddress();
         fitResultTexts();
         if (state.message) {
             showMessage(state.message);
@@ -146,6 +178,9 @@
     function end() {
         closeMenus();
         program = null;
+        // A restart begins as the program always does, with no inputs kept.
+        history.replaceState(history.state, "", addressWithout());
+        keptAddress = "";
         frm1.remove();
         const ended = byId("ended-template").content.firstElementChild.cloneNode(true);
         main.append(ended);

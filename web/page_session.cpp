@@ -5,6 +5,7 @@
 
 #include "window/message_texts.h"
 #include "window/messages.h"
+#include "window/state_words.h"
 
 namespace velmora::web {
 namespace {
@@ -30,6 +31,20 @@ void PageSession::StartUp() {
     model_ = std::make_unique<window::WindowModel>();
     pending_.reset();
     Run([](window::WindowModel& model) { model.StartUp(); });
+}
+
+bool PageSession::Restore(std::string_view fragment) {
+    const std::optional<window::StateWords> words = window::ReadFragment(fragment);
+    if (!words) {
+        return false;
+    }
+    StartUp();
+    Run([&words](window::WindowModel& model) { window::FillWindow(model, *words); });
+    return true;
+}
+
+std::string PageSession::Address() const {
+    return window::Fragment(window::WordsOf(Shown()));
 }
 
 void PageSession::Run(const Event& event) {

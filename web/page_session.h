@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "window/control_model.h"
@@ -43,6 +44,13 @@ class PageSession {
 
     // A fresh window, as the program starts.
     void StartUp();
+
+    // A fresh window filled from the words of a page's address, as the user
+    // would have filled it, and not calculated. False, changing nothing, for
+    // words that do not read whole.
+    bool Restore(std::string_view fragment);
+    // The window's state as the words of the page's address.
+    std::string Address() const;
 
     // One user event on the window. Returns with Pending() set when it shows a
     // message; the event goes on with Answer(). Ignored while a message waits.
