@@ -225,7 +225,17 @@
         if (taken) {
             const caret = start + (box.value.length - kept);
             box.setSelectionRange(caret, caret);
+        } else {
+            signRefused(box);
         }
+    }
+
+    // Where the desktop beeps at a refused text, the box's edge flashes briefly.
+    function signRefused(box) {
+        box.classList.remove("refused");
+        void box.offsetWidth; // a second refusal flashes again
+        box.classList.add("refused");
+        box.addEventListener("animationend", () => box.classList.remove("refused"), { once: true });
     }
 
     const isInputBox = (element) => element instanceof HTMLInputElement && element.dataset.digit !== undefined && frm1.contains(element);
@@ -471,7 +481,9 @@
         if (!program || openDialog() || (!frm1.contains(event.target) && event.target !== document.body)) return;
         const items = openMenu();
         const plain = !event.ctrlKey && !event.metaKey && !event.shiftKey;
-        if (items) {
+        if (selectResultPanel(event)) {
+            return;
+        } else if (items) {
             menuKey(event, items);
         } else if (barHasFocus()) {
             barModeKey(event);
@@ -495,6 +507,30 @@
         if (!program || openDialog() || (!frm1.contains(event.target) && event.target !== document.body)) return;
         event.preventDefault();
         toggleBar();
+    });
+
+    // ---- Copying the result: the panel as velmora-calc writes it, after the
+    // command line that calculates it, and as a table a spreadsheet takes.
+
+    // Ctrl+A in the result panel selects the panel, not the text of one box.
+    function selectResultPanel(event) {
+        const panel = byId("fra3");
+        if (!(event.ctrlKey || event.metaKey) || event.altKey || event.shiftKey || event.code !== "KeyA" || !panel.contains(document.activeElement)) return false;
+        event.preventDefault();
+        getSelection().selectAllChildren(panel);
+        return true;
+    }
+
+    // A selection of the page that takes in the result panel copies the panel;
+    // characters selected inside one box are copied as they are.
+    document.addEventListener("copy", (event) => {
+        const selection = getSelection();
+        if (!program || openDialog() || selection.isCollapsed || !selection.getRangeAt(0).intersectsNode(byId("fra3"))) return;
+        const copied = readJson(call("copied_result"));
+        if (copied.text === undefined) return;
+        event.clipboardData.setData("text/plain", copied.text);
+        event.clipboardData.setData("text/html", copied.html);
+        event.preventDefault();
     });
 
     // Every drag is a copy, as on the desktop: a drop puts a copy in, and

@@ -3,6 +3,8 @@
 #include <string>
 #include <variant>
 
+#include "window/calculated_case.h"
+#include "window/command_line.h"
 #include "window/message_texts.h"
 #include "window/messages.h"
 #include "window/state_words.h"
@@ -30,6 +32,7 @@ PendingMessage BoxFor(const window::OpenMessage& message) {
 void PageSession::StartUp() {
     model_ = std::make_unique<window::WindowModel>();
     pending_.reset();
+    calculated_.reset();
     Run([](window::WindowModel& model) { model.StartUp(); });
 }
 
@@ -56,12 +59,43 @@ void PageSession::Run(const Event& event) {
     TakeWaiting();
 }
 
+void PageSession::RunCommand(window::Command command) {
+    const bool calculates = command == window::Command::Calculate && !pending_;
+    Run([command](window::WindowModel& model) { model.Run(command); });
+    if (calculates) {
+        KeepAnswer();
+    }
+}
+
 void PageSession::Answer(bool answer) {
     if (!pending_) {
         return;
     }
+    // Only a question about a missing input goes on with a calculation.
+    const bool calculating = std::holds_alternative<window::MissingInput>(*model_->Waiting());
     model_->Answer(answer);
     TakeWaiting();
+    if (calculating) {
+        KeepAnswer();
+    }
+}
+
+void PageSession::KeepAnswer() {
+    const ShownAnswer& last = model_->LastAnswer();
+    if (pending_ || !last.answer) {
+        return;
+    }
+    const window::WindowState& state = model_->State();
+    calculated_ = CalculatedAnswer{
+        window::CommandLine(window::CalculatedCase(state, model_->Values().arithmeticCode)),
+        last.texts, state.results};
+}
+
+std::optional<CopiedResult> PageSession::CopiedPanel() const {
+    if (!calculated_ || calculated_->panel != Shown().results) {
+        return std::nullopt;
+    }
+    return CopyOf(calculated_->commandLine, ReadShown(calculated_->texts));
 }
 
 void PageSession::TakeWaiting() {
