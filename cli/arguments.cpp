@@ -5,9 +5,18 @@
 #include <charconv>
 #include <cstddef>
 
-#include "cli/names.h"
+#include "window/case_names.h"
+#include "window/given_value.h"
 
 namespace velmora::cli {
+
+using window::AsciiName;
+using window::AsciiNames;
+using window::GivenValue;
+using window::QuantityNamed;
+using window::QuotedText;
+using window::SplitValue;
+using window::UnitItemNamed;
 namespace {
 
 // The parts of a comma-separated list; an empty list has none.
@@ -120,6 +129,13 @@ std::optional<UsageError> Parser::Option(std::string_view option, std::string_vi
     if (option == "--out") {
         return Out(argument);
     }
+    if (option == "--digits") {
+        if (argument != "shown" && argument != "full") {
+            return UsageError{"--digits wants shown or full, not " + Quoted(argument)};
+        }
+        request.digits = argument == "full" ? Digits::Full : Digits::Shown;
+        return std::nullopt;
+    }
     if (option == "--sweep") {
         Checked<Sweep> sweep = Sweep::Parse(argument);
         if (!sweep.ok()) {
@@ -169,8 +185,9 @@ std::optional<UsageError> Parser::Option(std::string_view option, std::string_vi
 }
 
 bool TakesArgument(std::string_view option) {
-    constexpr std::array<std::string_view, 7> kTakeArguments{
-        "--find", "--out", "--sweep", "--batch", "--max-cases", "--delimiter", "--lang"};
+    constexpr std::array<std::string_view, 8> kTakeArguments{
+        "--find",      "--out",       "--sweep", "--batch",
+        "--max-cases", "--delimiter", "--lang",  "--digits"};
     return std::ranges::find(kTakeArguments, option) != kTakeArguments.end();
 }
 
@@ -215,6 +232,8 @@ Checked<Request> ParseArguments(std::span<const std::string_view> args) {
                 return UsageError{"choose one of --json and --csv"};
             }
             parser.request.format = format;
+        } else if (arg == "--panel") {
+            parser.request.panel = true;
         } else {
             const std::size_t equals = arg.find('=');
             const std::string_view option = arg.substr(0, equals);

@@ -19,6 +19,10 @@ namespace velmora::cli {
 
 enum class Format : std::uint8_t { Text, Json, Csv };
 
+// The digits of a found value in CSV: the panel's, or the shortest text that
+// reads back as the same double.
+enum class Digits : std::uint8_t { Shown, Full };
+
 struct Request {
     enum class Action : std::uint8_t { Calculate, Help, Version };
     Action action = Action::Calculate;
@@ -29,6 +33,8 @@ struct Request {
     std::vector<Sweep> sweeps;  // in the order given; the first varies slowest
     std::optional<std::string> batch;
     std::optional<QuantitySet> find;
+    Digits digits = Digits::Shown;
+    bool panel = false;  // --panel: CSV keeps the panel's text columns too
     // --out: the output unit item chosen for P, σ or E.
     std::array<std::optional<int>, kQuantityCount> outputItems{};
     // --strict-units: a P, σ or E without a unit is refused, not taken in the

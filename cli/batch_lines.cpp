@@ -4,10 +4,19 @@
 #include <string_view>
 #include <utility>
 
-#include "cli/names.h"
 #include "cli/output.h"
+#include "window/case_names.h"
+#include "window/given_value.h"
 
 namespace velmora::cli {
+
+using window::AsciiName;
+using window::CaseValues;
+using window::GivenValue;
+using window::QuantityNamed;
+using window::QuotedText;
+using window::SplitValue;
+using window::UnitItemNamed;
 namespace {
 
 bool HasUnits(Quantity q) {

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "cli/case_values.h"
 #include "cli/csv.h"
 #include "cli/usage_error.h"
 #include "core/quantity.h"
+#include "window/case_values.h"
 
 namespace velmora::cli {
+
+using window::CaseValues;
 
 // Where a batch finds each given quantity on its lines, and the columns that
 // are no quantity, which pass through.

@@ -4,10 +4,14 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/names.h"
 #include "core/catalogue.h"
+#include "window/case_names.h"
+#include "window/given_value.h"
 
 namespace velmora::cli {
+
+using window::AsciiName;
+using window::InDigitOrder;
 namespace {
 
 // "P, sigma and t"

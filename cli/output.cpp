@@ -3,15 +3,21 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
 #include "cli/csv.h"
-#include "cli/names.h"
+#include "window/answer_text.h"
+#include "window/case_names.h"
+#include "window/given_value.h"
 #include "window/json_text.h"
+#include "window/values_by_name.h"
 
 namespace velmora::cli {
+
+using window::AsciiName;
 namespace {
 
 // The formula pairs show the most lines beside their rows: the working-units
@@ -45,39 +51,38 @@ class TextWriter : public Writer {
         if (record.shown == nullptr) {
             return;
         }
-        const ShownPanel& shown = *record.shown;
-        Line({Trimmed(shown.caption)});
-        for (const ShownRow& row : shown.Rows()) {
-            Line({Trimmed(row.label), Trimmed(row.value), Trimmed(row.unit)});
-        }
-        for (const std::string_view note : shown.Notes()) {
-            Line({Trimmed(note)});
-        }
+        lines_.clear();
+        window::AppendAnswerLines(*record.shown, lines_);
+        out_.Append(lines_);
     }
 
   private:
-    // The non-empty parts, one blank between them.
-    void Line(std::initializer_list<std::string_view> parts) {
-        bool first = true;
-        for (const std::string_view part : parts) {
-            if (part.empty()) {
-                continue;
-            }
-            if (!first) {
-                out_.Append(' ');
-            }
-            out_.Append(part);
-            first = false;
-        }
-        out_.Append('\n');
-    }
-
     OutputBuffer& out_;
     bool first_ = true;
+    std::string lines_;  // its room kept from case to case
 };
 
 void AppendJsonString(OutputBuffer& out, std::string_view text) {
     out.Commit(window::WriteJsonString(out.Room(window::JsonStringRoom(text.size())), text));
+}
+
+// A double as the shortest text that reads back as the same double: "0.3",
+// "3.00000001366477e-07".
+void AppendFullNumber(OutputBuffer& out, double value) {
+    constexpr std::size_t kLongest = 32;
+    char* const at = out.Room(kLongest);
+    out.Commit(std::to_chars(at, at + kLongest, value).ptr);
+}
+
+// A found value's column in CSV, "t@sigma": no quantity's name, so that the
+// output read back as a batch never takes it for a value given.
+std::string FoundColumn(const AnswerValue& value) {
+    return std::string(AsciiName(value.quantity)) + "@" +
+           std::string(window::SourceName(value.source));
+}
+
+bool HasUnitColumn(Quantity q) {
+    return HasUnits(q) || !Info(q).unitLabel.empty();
 }
 
 // The unit column of P, σ and E: "P_unit".
@@ -158,6 +163,9 @@ class JsonWriter : public Writer {
                 AppendJsonString(out_, note);
             }
             out_.Append(']');
+            if (record.answer != nullptr) {
+                ValuesByName(window::NameValues(*record.answer));
+            }
         } else {
             out_.Append(",\"error\":");
             AppendJsonString(out_, record.error);
@@ -172,6 +180,63 @@ class JsonWriter : public Writer {
         AppendJsonString(out_, value);
     }
 
+    // "value" as a JSON number, then "shown", the panel's digits.
+    void Number(const AnswerValue& value) {
+        out_.Append("\"value\":");
+        if (std::isfinite(value.value)) {
+            AppendFullNumber(out_, value.value);
+        } else {
+            out_.Append("null");
+        }
+        out_.Append(',');
+        Member("shown", ShownNumber(value));
+    }
+
+    // "found": each quantity, then each source it comes from; "terms": a list.
+    void ValuesByName(const window::ValuesByName& names) {
+        out_.Append(",\"found\":{");
+        const std::span<const AnswerValue> found = names.Found();
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            const Quantity q = found[i].quantity;
+            if (std::any_of(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(i),
+                            [q](const AnswerValue& earlier) { return earlier.quantity == q; })) {
+                continue;
+            }
+            out_.Append(i == 0 ? "" : ",");
+            AppendJsonString(out_, AsciiName(q));
+            out_.Append(":{");
+            const char* separator = "";
+            for (const AnswerValue& value : found.subspan(i)) {
+                if (value.quantity != q) {
+                    continue;
+                }
+                out_.Append(separator);
+                separator = ",";
+                AppendJsonString(out_, window::SourceName(value.source));
+                out_.Append(":{");
+                Number(value);
+                out_.Append(',');
+                Member("unit", value.unit);
+                out_.Append('}');
+            }
+            out_.Append('}');
+        }
+        out_.Append("},\"terms\":[");
+        const char* separator = "";
+        for (const AnswerValue& term : names.Terms()) {
+            out_.Append(separator);
+            separator = ",";
+            out_.Append('{');
+            Member("term", term.term);
+            out_.Append(',');
+            Number(term);
+            out_.Append(',');
+            Member("source", window::SourceName(term.source));
+            out_.Append('}');
+        }
+        out_.Append(']');
+    }
+
     OutputBuffer& out_;
     std::array<std::string, kQuantityCount> unitKeys_{};
     std::vector<std::pair<std::size_t, std::string>> passed_;  // column, name
@@ -179,23 +244,46 @@ class JsonWriter : public Writer {
 
 class CsvWriter : public Writer {
   public:
-    CsvWriter(OutputBuffer& out, char delimiter) : out_(out), delimiter_(delimiter) {}
+    CsvWriter(OutputBuffer& out, const CsvChoices& choices)
+        : out_(out), delimiter_(choices.delimiter), choices_(choices) {}
 
     void Begin(std::span<const Quantity> inputs, bool batch,
                std::span<const std::string_view> passed) override {
         std::vector<std::string> own;
+        QuantitySet found;
+        for (const QuantityInfo& info : kQuantities) {
+            found.Insert(info.quantity);
+        }
         for (const Quantity q : inputs) {
+            found.Remove(q);
             own.emplace_back(AsciiName(q));
             if (HasUnits(q)) {
                 own.push_back(UnitColumn(q));
             }
         }
-        for (const std::string_view column :
-             {"caption", "label1", "value1", "unit1", "label2", "value2", "unit2"}) {
-            own.emplace_back(column);
+        // The columns of the values that the selection's entry answers with.
+        if (const std::optional<window::ValuesByName> names = window::NamesOfSelection(found)) {
+            columns_ = *names;
         }
-        for (std::size_t i = 1; i <= kCsvNoteColumns; ++i) {
-            own.push_back("note" + std::to_string(i));
+        for (const AnswerValue& value : columns_.Found()) {
+            own.push_back(FoundColumn(value));
+            if (HasUnitColumn(value.quantity)) {
+                own.push_back(FoundColumn(value) + "_unit");
+            }
+        }
+        for (std::size_t i = 1; i <= columns_.termCount; ++i) {
+            for (const std::string_view suffix : {"", "_value", "_source"}) {
+                own.push_back("term" + std::to_string(i) + std::string(suffix));
+            }
+        }
+        if (choices_.panel) {
+            for (const std::string_view column :
+                 {"caption", "label1", "value1", "unit1", "label2", "value2", "unit2"}) {
+                own.emplace_back(column);
+            }
+            for (std::size_t i = 1; i <= kCsvNoteColumns; ++i) {
+                own.push_back("note" + std::to_string(i));
+            }
         }
         own.emplace_back("error");
         // The batch's other columns follow the line number. A column that this
@@ -242,23 +330,26 @@ class CsvWriter : public Writer {
                 Field(input.unit);
             }
         }
-        std::array<ShownRow, 2> rows{};
-        std::array<std::string_view, kCsvNoteColumns> notes{};
-        std::string_view caption;
-        if (record.shown != nullptr) {
-            caption = record.shown->caption;
-            std::ranges::copy(record.shown->Rows(), rows.begin());
-            const std::span<const std::string_view> shown = record.shown->Notes();
-            std::copy_n(shown.begin(), std::min(shown.size(), notes.size()), notes.begin());
+        const window::ValuesByName names =
+            record.answer != nullptr ? window::NameValues(*record.answer) : window::ValuesByName{};
+        for (const AnswerValue& column : columns_.Found()) {
+            const auto value = std::ranges::find_if(names.Found(), [&column](const AnswerValue& v) {
+                return v.quantity == column.quantity && v.source == column.source;
+            });
+            const bool has = value != names.Found().end();
+            Value(has ? &*value : nullptr);
+            if (HasUnitColumn(column.quantity)) {
+                Field(has ? value->unit : std::string_view());
+            }
         }
-        Field(caption);
-        for (const ShownRow& row : rows) {
-            Field(row.label);
-            Field(row.value);
-            Field(row.unit);
+        for (std::size_t i = 0; i < columns_.termCount; ++i) {
+            const AnswerValue* term = i < names.termCount ? &names.termSlots[i] : nullptr;
+            Field(term != nullptr ? term->term : std::string_view());
+            Value(term);
+            Field(term != nullptr ? window::SourceName(term->source) : std::string_view());
         }
-        for (const std::string_view note : notes) {
-            Field(note);
+        if (choices_.panel) {
+            Panel(record.shown);
         }
         // One line per case: the lines of a message are joined by a blank.
         std::string error(record.error);
@@ -273,30 +364,57 @@ class CsvWriter : public Writer {
         AppendCsvField(out_, text, delimiter_);
     }
 
+    void Value(const AnswerValue* value) {
+        out_.Append(delimiter_);
+        if (value == nullptr) {
+            return;
+        }
+        if (choices_.digits == Digits::Full) {
+            AppendFullNumber(out_, value->value);
+        } else {
+            AppendCsvField(out_, ShownNumber(*value), delimiter_);
+        }
+    }
+
+    void Panel(const ShownPanel* shown) {
+        std::array<ShownRow, 2> rows{};
+        std::array<std::string_view, kCsvNoteColumns> notes{};
+        std::string_view caption;
+        if (shown != nullptr) {
+            caption = shown->caption;
+            std::ranges::copy(shown->Rows(), rows.begin());
+            const std::span<const std::string_view> lines = shown->Notes();
+            std::copy_n(lines.begin(), std::min(lines.size(), notes.size()), notes.begin());
+        }
+        Field(caption);
+        for (const ShownRow& row : rows) {
+            Field(row.label);
+            Field(row.value);
+            Field(row.unit);
+        }
+        for (const std::string_view note : notes) {
+            Field(note);
+        }
+    }
+
     OutputBuffer& out_;
     char delimiter_;
+    CsvChoices choices_;
     std::vector<std::size_t> passedKept_;
+    window::ValuesByName columns_;  // the values named in the header
 };
 
 }  // namespace
 
 Writer::~Writer() = default;
 
-std::unique_ptr<Writer> MakeWriter(Format format, OutputBuffer& out, char delimiter) {
+std::unique_ptr<Writer> MakeWriter(Format format, OutputBuffer& out, const CsvChoices& csv) {
     switch (format) {
         case Format::Json: return std::make_unique<JsonWriter>(out);
-        case Format::Csv: return std::make_unique<CsvWriter>(out, delimiter);
+        case Format::Csv: return std::make_unique<CsvWriter>(out, csv);
         case Format::Text: break;
     }
     return std::make_unique<TextWriter>(out);
-}
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace velmora::cli

@@ -1,9 +1,11 @@
 #pragma once
 
 // The three forms of the output: the result panel as text, one JSON object
-// per case, and CSV with a header. Every text of a result is the panel's own,
-// character for character; only the text form trims the blanks with which
-// the window's captions pad themselves for the eye.
+// per case, and CSV with a header. JSON and CSV name each value found by its
+// quantity and source and each term by its formula (window/values_by_name.h).
+// Every text of a result is the panel's own, character for character; only
+// the text form (window/answer_lines.h) trims the blanks with which the
+// window's captions pad themselves for the eye.
 
 #include <cstddef>
 #include <memory>
@@ -14,7 +16,9 @@
 
 #include "cli/arguments.h"
 #include "cli/output_buffer.h"
+#include "core/answer.h"
 #include "core/quantity.h"
+#include "window/answer_lines.h"
 #include "window/result_panel.h"
 
 namespace velmora::cli {
@@ -35,6 +39,7 @@ struct CaseRecord {
     const ShownPanel* shown = nullptr;         // the panel, when the case has a value
     std::string_view error;                    // why it has none: lines joined by "\n"
     std::span<const std::string_view> passed;  // the batch's other cells, as read
+    const Answer* answer = nullptr;            // the values on the panel, with it
 };
 
 class Writer {
@@ -47,10 +52,15 @@ class Writer {
     virtual void Write(const CaseRecord& record) = 0;
 };
 
-// `delimiter` parts the cells of CSV.
-std::unique_ptr<Writer> MakeWriter(Format format, OutputBuffer& out, char delimiter = ',');
+// How the CSV form is written besides the values by name.
+struct CsvChoices {
+    char delimiter = ',';  // parts the cells
+    Digits digits = Digits::Shown;
+    bool panel = false;  // the panel's texts, as caption, label1, value1, unit1, ...
+};
 
-// A text with its leading and trailing blanks removed.
-std::string_view Trimmed(std::string_view text);
+std::unique_ptr<Writer> MakeWriter(Format format, OutputBuffer& out, const CsvChoices& csv = {});
+
+using window::Trimmed;
 
 }  // namespace velmora::cli

@@ -14,17 +14,28 @@
 
 #include "cli/arguments.h"
 #include "cli/batch_lines.h"
-#include "cli/calculator.h"
 #include "cli/catalogue_advice.h"
 #include "cli/csv.h"
-#include "cli/names.h"
 #include "cli/output.h"
 #include "core/units.h"
 #include "version.h"
 #include "window/calculate_command.h"
+#include "window/case_calculator.h"
+#include "window/case_names.h"
+#include "window/given_value.h"
 #include "window/message_texts.h"
 
 namespace velmora::cli {
+
+using window::AsciiName;
+using window::CaseEnd;
+using window::CaseOutcome;
+using window::CaseValues;
+using window::InDigitOrder;
+using window::QuotedText;
+using window::SplitValue;
+using window::UnitWordOf;
+using window::UnitWords;
 namespace {
 
 constexpr std::string_view kProgram = "velmora-calc";
@@ -84,8 +95,21 @@ Options:
                   A line longer than 1 MiB is marked and not read.
   --delimiter C   the character between the cells of a batch and of the CSV
                   written, as ';' for spreadsheets with a decimal comma
-  --json          one JSON object per line for each case
-  --csv           a header, then one line for each case
+  --json          one JSON object per line for each case: the panel's texts
+                  (caption, rows, notes), and "found", each value found by
+                  quantity and source ("P", "sigma", or "both" for a value
+                  one relation gives from the other's): its double in full
+                  as "value", the panel's digits as "shown", its "unit"; and
+                  "terms", each grouped term or formula side by its formula
+  --csv           a header, then one line for each case: the inputs, a
+                  column for each value found, named QUANTITY@SOURCE as
+                  t@P and t@sigma, with its unit in t@P_unit; the terms as
+                  term1, term1_value, term1_source, ...; and the error
+  --panel         CSV: the panel's texts as well (caption, label1, value1,
+                  unit1, label2, value2, unit2, note1 to note3)
+  --digits WHICH  CSV: the found values in the panel's digits (shown, the
+                  default) or as the shortest text that reads back as the
+                  same double (full)
   --strict-units  refuse a P, sigma or E given without a unit
   --lang en       the window's messages in English (ja: Japanese, the default)
   --              the end of the options: only NAME=VALUE follow
@@ -172,14 +196,6 @@ int UsageFailure(const UsageError& error, std::FILE* err) {
     return kStatusUsage;
 }
 
-std::string_view UnitWordOf(Quantity q, std::optional<int> item) {
-    const std::span<const UnitItem> units = UnitsOf(Info(q).units);
-    if (!item || units.empty()) {
-        return {};
-    }
-    return units[static_cast<std::size_t>(*item)].word;
-}
-
 // The message of a notice as lines joined by "\n": the window joins them by
 // a carriage return alone, which a terminal would print over each other.
 std::string MessageLines(const window::Notice& notice, window::Language language) {
@@ -201,7 +217,7 @@ std::string Names(const QuantitySet& set) {
 // highest status.
 class CaseRunner {
   public:
-    CaseRunner(Calculator& calculator, Writer& writer, std::span<const Quantity> given,
+    CaseRunner(window::CaseCalculator& calculator, Writer& writer, std::span<const Quantity> given,
                const Request& request, std::FILE* err)
         : calculator_(calculator),
           writer_(writer),
@@ -221,6 +237,7 @@ class CaseRunner {
         CaseRecord record{Echoed(), label, line, outcome.code, nullptr, {}, passed};
         if (outcome.end == CaseEnd::Result) {
             record.shown = &outcome.shown;
+            record.answer = outcome.answer;
             writer_.Write(record);
             return;
         }
@@ -257,14 +274,10 @@ class CaseRunner {
         for (const Quantity q : given_) {
             const auto slot = static_cast<std::size_t>(IndexOf(q));
             const std::string_view text = values.inputs.texts[slot];
-            const std::string name(AsciiName(q));
-            // A text that begins after "0" sorts after it: most texts need no more.
-            if ((text.empty() || text.front() <= '0') && window::CountsAsMissing(text)) {
-                const std::string what = text.empty()  ? "an empty " + name
-                                         : text == "0" ? std::string("0")
-                                                       : QuotedText(text);
-                return UsageError{what + " counts as not given; leave " + name + " out to find it"};
+            if (std::optional<UsageError> notGiven = window::NotGiven(q, text)) {
+                return notGiven;
             }
+            const std::string name(AsciiName(q));
             if (Info(q).units == UnitFamily::None || values.inputs.unitItems[slot]) {
                 continue;
             }
@@ -307,7 +320,7 @@ class CaseRunner {
     }
     std::span<const EchoedInput> Echoed() const { return {echo_.data(), echoCount_}; }
 
-    Calculator& calculator_;
+    window::CaseCalculator& calculator_;
     Writer& writer_;
     std::span<const Quantity> given_;
     bool strictUnits_;
@@ -443,7 +456,8 @@ class Session {
         : order_(InDigitOrder(given)),
           calculator_(given, request.outputItems),
           out_(streams.out),
-          writer_(MakeWriter(FormatOf(request), out_, request.delimiter)),
+          writer_(MakeWriter(FormatOf(request), out_,
+                             {request.delimiter, request.digits, request.panel})),
           runner_(calculator_, *writer_, order_, request, streams.err) {
         writer_->Begin(order_, batch, passed);
         TypeConstants(request, values);
@@ -455,7 +469,7 @@ class Session {
 
   private:
     std::vector<Quantity> order_;
-    Calculator calculator_;
+    window::CaseCalculator calculator_;
     OutputBuffer out_;
     std::unique_ptr<Writer> writer_;
     CaseRunner runner_;
@@ -645,9 +659,13 @@ int RunProgram(std::span<const std::string_view> args, const Streams& streams) {
         return UsageFailure(request.failure(), streams.err);
     }
     switch (request.value().action) {
-        case Request::Action::Help:
-            std::fputs(HelpText().c_str(), streams.out);
-            return Finish(kStatusValue, streams.out, streams.err);
+        case Request::Action::Help: {
+            // The help is longer than the stream's buffer: a write can fail
+            // within fputs, whose reason the final flush no longer sees.
+            errno = 0;
+            const bool written = std::fputs(HelpText().c_str(), streams.out) >= 0;
+            return Finish(kStatusValue, streams.out, streams.err, written ? 0 : errno);
+        }
         case Request::Action::Version:
             std::fprintf(streams.out, "%s %s\n", kProgram.data(), VELMORA_VERSION);
             return Finish(kStatusValue, streams.out, streams.err);

@@ -5,9 +5,14 @@
 #include <cstddef>
 #include <limits>
 
-#include "cli/names.h"
+#include "window/case_names.h"
+#include "window/given_value.h"
 
 namespace velmora::cli {
+
+using window::GivenValue;
+using window::QuantityNamed;
+using window::SplitValue;
 namespace {
 
 // Nineteen decimal digits always fit 64 bits; a sweep that needs more is

@@ -58,8 +58,7 @@ void Append(std::string& text, std::initializer_list<std::string_view> parts) {
 }
 
 void AppendNumber(std::string& text, const AnswerValue& value) {
-    text += value.digits == kSingleDigits ? FormatSingle(static_cast<float>(value.value))
-                                          : FormatDouble(value.value);
+    text += ShownNumber(value);
 }
 
 // A quantity on a result row: its item label, the number in the box, and the
@@ -101,6 +100,11 @@ void WordGroupLine(const AnswerValue& value, int line, FillWriter& fill) {
 }
 
 }  // namespace
+
+std::string ShownNumber(const AnswerValue& value) {
+    return value.digits == kSingleDigits ? FormatSingle(static_cast<float>(value.value))
+                                         : FormatDouble(value.value);
+}
 
 void WordAnswer(const Answer& answer, PanelFill& fill) {
     fill.layout = answer.layout;

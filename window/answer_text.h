@@ -5,6 +5,7 @@
 // The desktop, the page and the command line all show an answer through it.
 
 #include <optional>
+#include <string>
 
 #include "core/answer.h"
 #include "window/result_panel.h"
@@ -13,6 +14,10 @@ namespace velmora {
 
 // The remark beside a value that stays in N and mm whatever output units are chosen.
 inline constexpr std::string_view kWorkingUnitsNote = " 計算単位は N, mm";
+
+// The number of `value` as the panel shows it, in the value's own digits:
+// "456.4355", "3.423266E+08", "0.300000001366477".
+std::string ShownNumber(const AnswerValue& value);
 
 // The texts of `answer` written into `fill`, which gives up what it held
 // before but keeps the room of its texts, so that a face that words one answer

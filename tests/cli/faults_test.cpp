@@ -179,7 +179,7 @@ TEST(VelmoraCalcFaults, EveryCellIsEchoedAsRead) {
     const auto notation = Columns(lines[0], lines[3]);
     EXPECT_EQ(notation.at("t"), "3e-1");
     EXPECT_EQ(notation.at("E_unit"), "N/mm^2");
-    EXPECT_EQ(notation.at("value1"), "456.4355") << "E-notation reads as the plain decimal";
+    EXPECT_EQ(notation.at("P@P"), "456.4355") << "E-notation reads as the plain decimal";
 }
 
 TEST(VelmoraCalcFaults, UnitsLeftToTheDefaultAreSaidOrRefused) {
@@ -341,7 +341,7 @@ TEST(VelmoraCalcFaults, OtherColumnsPassThroughAndTheOutputReadsBack) {
         const auto a = Columns(lines[0], lines[1]);
         EXPECT_EQ(a.at("id"), "A-1");
         EXPECT_EQ(a.at("note"), "first, of two");
-        EXPECT_EQ(a.at("value1"), "456.4355");
+        EXPECT_EQ(a.at("P@P"), "456.4355");
         EXPECT_EQ(Columns(lines[0], lines[2]).at("error"), "empty");
         EXPECT_EQ(Columns(lines[0], lines[3]).at("E_unit"), "N/mm^2");
     }
@@ -356,7 +356,7 @@ TEST(VelmoraCalcFaults, SemicolonsDecimalCommasAndTheEndOfOptions) {
     const auto lines = CsvLines(run.out, ';');
     ASSERT_EQ(lines.size(), 2U) << run.out;
     EXPECT_EQ(Columns(lines[0], lines[1]).at("t"), "0,3");
-    EXPECT_EQ(Columns(lines[0], lines[1]).at("value1"), "456.4355");
+    EXPECT_EQ(Columns(lines[0], lines[1]).at("P@P"), "456.4355");
 
     const ProgramRun ended = RunCalc({"--", "--json"});
     EXPECT_EQ(ended.status, 2);

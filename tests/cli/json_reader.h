@@ -95,7 +95,7 @@ class JsonReader {
     std::optional<Json> Number() {
         const std::size_t start = at_;
         while (at_ < text_.size() &&
-               std::string_view("0123456789.-").find(text_[at_]) != std::string_view::npos) {
+               std::string_view("0123456789.-+eE").find(text_[at_]) != std::string_view::npos) {
             ++at_;
         }
         if (at_ == start) {

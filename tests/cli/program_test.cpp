@@ -38,13 +38,19 @@ const Printed kPrinted[] = {
      "計算結果\nP = 456.4355 N\nσ = 3.423266E+08 Pa\n"},
     {"direct P and σ as JSON",
      {"p=10", "t=0.3", "Dm=50", "h=6", "N=10", "delta=5", "E=200000", "--json"},
-     R"j({"code":"12","inputs":{"p":"10","t":"0.3","Dm":"50","h":"6","N":"10","delta":"5","E":"200000","E_unit":"N/mm^2"},"caption":" 計算結果 ","rows":[{"label":"P =","value":"456.4355","unit":"N"},{"label":"σ =","value":"3.423266E+08","unit":"Pa"}],"notes":[]})j"
+     R"j({"code":"12","inputs":{"p":"10","t":"0.3","Dm":"50","h":"6","N":"10","delta":"5","E":"200000","E_unit":"N/mm^2"},"caption":" 計算結果 ","rows":[{"label":"P =","value":"456.4355","unit":"N"},{"label":"σ =","value":"3.423266E+08","unit":"Pa"}],"notes":[],"found":{"P":{"P":{"value":456.4354553222656,"shown":"456.4355","unit":"N"}},"sigma":{"sigma":{"value":342326592,"shown":"3.423266E+08","unit":"Pa"}}},"terms":[]})j"
      "\n"},
     {"direct P and σ as CSV",
      {"p=10", "t=0.3", "Dm=50", "h=6", "N=10", "delta=5", "E=200000", "--csv"},
-     "code,p,t,Dm,h,N,delta,E,E_unit,caption,label1,value1,unit1,label2,value2,unit2,note1,"
-     "note2,note3,error\n"
-     "12,10,0.3,50,6,10,5,200000,N/mm^2,\" 計算結果 \",P =,456.4355,N,σ =,3.423266E+08,Pa,,,,\n"},
+     "code,p,t,Dm,h,N,delta,E,E_unit,P@P,P@P_unit,sigma@sigma,sigma@sigma_unit,error\n"
+     "12,10,0.3,50,6,10,5,200000,N/mm^2,456.4355,N,3.423266E+08,Pa,\n"},
+    {"direct t from P and t from σ as CSV in full digits",
+     {"p=10", "Dm=50", "h=6", "N=10", "delta=5", "P=456.4355", "sigma=342.3266N/mm^2", "E=200000",
+      "--csv", "--digits", "full"},
+     "code,P,P_unit,sigma,sigma_unit,p,Dm,h,N,delta,E,E_unit,t@P,t@P_unit,t@sigma,t@sigma_unit,"
+     "error\n"
+     "4,456.4355,N,342.3266,N/mm^2,10,50,6,10,5,200000,N/mm^2,0.30000001192092896,mm,"
+     "0.30000000136647686,mm,\n"},
     {"direct E from both relations, in kgf/mm^2",
      {"p=10", "t=0.3", "Dm=50", "h=6", "N=10", "delta=5", "P=456.4355N", "sigma=342.3266N/mm^2",
       "--out", "E=kgf/mm^2"},
@@ -71,14 +77,15 @@ const Printed kPrinted[] = {
     {"reference σ and E as JSON, E in kgf/mm^2",
      {"P=456.4355", "p=10", "t=0.3", "Dm=50", "h=6", "N=10", "delta=5", "--out",
       "sigma=N/mm^2,E=kgf/mm^2", "--json"},
-     R"j({"code":"29","inputs":{"P":"456.4355","P_unit":"N","p":"10","t":"0.3","Dm":"50","h":"6","N":"10","delta":"5"},"caption":" 計算結果 ","rows":[{"label":" E/σ=","value":"584.2374","unit":" 計算単位は N, mm"}],"notes":["参考値： E = 20400.0015827258 kgf/mm^2  (P)","参考値： σ = 342.3266 N/mm^2"]})j"
+     R"j({"code":"29","inputs":{"P":"456.4355","P_unit":"N","p":"10","t":"0.3","Dm":"50","h":"6","N":"10","delta":"5"},"caption":" 計算結果 ","rows":[{"label":" E/σ=","value":"584.2374","unit":" 計算単位は N, mm"}],"notes":["参考値： E = 20400.0015827258 kgf/mm^2  (P)","参考値： σ = 342.3266 N/mm^2"],"found":{"E":{"P":{"value":20400.00158272578,"shown":"20400.0015827258","unit":"kgf/mm^2"}},"sigma":{"both":{"value":342.3266296386719,"shown":"342.3266","unit":"N/mm^2"}}},"terms":[{"term":"E/σ","value":584.2373657226562,"shown":"584.2374","source":"sigma"}]})j"
      "\n"},
-    {"reference σ and E as CSV",
+    {"reference σ and E as CSV with the panel's texts",
      {"P=456.4355", "p=10", "t=0.3", "Dm=50", "h=6", "N=10", "delta=5", "--out",
-      "sigma=N/mm^2,E=kgf/mm^2", "--csv"},
-     "code,P,P_unit,p,t,Dm,h,N,delta,caption,label1,value1,unit1,label2,value2,unit2,note1,"
-     "note2,note3,error\n"
-     "29,456.4355,N,10,0.3,50,6,10,5,\" 計算結果 \",\" E/σ=\",584.2374,\" 計算単位は N, mm\",,,,"
+      "sigma=N/mm^2,E=kgf/mm^2", "--csv", "--panel"},
+     "code,P,P_unit,p,t,Dm,h,N,delta,E@P,E@P_unit,sigma@both,sigma@both_unit,term1,term1_value,"
+     "term1_source,caption,label1,value1,unit1,label2,value2,unit2,note1,note2,note3,error\n"
+     "29,456.4355,N,10,0.3,50,6,10,5,20400.0015827258,kgf/mm^2,342.3266,N/mm^2,E/σ,584.2374,"
+     "sigma,\" 計算結果 \",\" E/σ=\",584.2374,\" 計算単位は N, mm\",,,,"
      "参考値： E = 20400.0015827258 kgf/mm^2  (P),参考値： σ = 342.3266 N/mm^2,,\n"},
     {"grouped term P, p and t",
      {"Dm=50", "h=6", "N=10", "delta=5", "sigma=342.3266N/mm^2", "E=200000"},
@@ -86,15 +93,14 @@ const Printed kPrinted[] = {
      "右辺： 2EDmδ / 3h^2.5N\n"},
     {"grouped term P, p and t as JSON",
      {"Dm=50", "h=6", "N=10", "delta=5", "sigma=342.3266N/mm^2", "E=200000", "--json"},
-     R"j({"code":"134","inputs":{"sigma":"342.3266","sigma_unit":"N/mm^2","Dm":"50","h":"6","N":"10","delta":"5","E":"200000","E_unit":"N/mm^2"},"caption":" 計算結果 ","rows":[{"label":"参考値：","value":"37800.77","unit":" 計算単位は N, mm"}],"notes":["左辺： P(p/2)^0.5 / t^3","右辺： 2EDmδ / 3h^2.5N"]})j"
+     R"j({"code":"134","inputs":{"sigma":"342.3266","sigma_unit":"N/mm^2","Dm":"50","h":"6","N":"10","delta":"5","E":"200000","E_unit":"N/mm^2"},"caption":" 計算結果 ","rows":[{"label":"参考値：","value":"37800.77","unit":" 計算単位は N, mm"}],"notes":["左辺： P(p/2)^0.5 / t^3","右辺： 2EDmδ / 3h^2.5N"],"found":{},"terms":[{"term":"P(p/2)^0.5 / t^3","value":37800.76953125,"shown":"37800.77","source":"P"},{"term":"2EDmδ / 3h^2.5N","value":37800.76953125,"shown":"37800.77","source":"P"}]})j"
      "\n"},
     {"grouped term P, p and t as CSV",
      {"Dm=50", "h=6", "N=10", "delta=5", "sigma=342.3266N/mm^2", "E=200000", "--csv"},
-     "code,sigma,sigma_unit,Dm,h,N,delta,E,E_unit,caption,label1,value1,unit1,label2,value2,"
-     "unit2,note1,note2,note3,error\n"
-     "134,342.3266,N/mm^2,50,6,10,5,200000,N/mm^2,\" 計算結果 \",参考値：,37800.77,\" 計算単位は "
-     "N, "
-     "mm\",,,,左辺： P(p/2)^0.5 / t^3,右辺： 2EDmδ / 3h^2.5N,,\n"},
+     "code,sigma,sigma_unit,Dm,h,N,delta,E,E_unit,term1,term1_value,term1_source,term2,"
+     "term2_value,term2_source,error\n"
+     "134,342.3266,N/mm^2,50,6,10,5,200000,N/mm^2,P(p/2)^0.5 / t^3,37800.77,P,2EDmδ / 3h^2.5N,"
+     "37800.77,P,\n"},
     {"grouped term σ, δ and E",
      {"p=10", "t=0.3", "Dm=50", "h=6", "N=10", "P=456.4355", "--out", "E=kgf/mm^2"},
      "計算結果\n参考値： 2921.187 計算単位は N, mm\n左辺： Eδ / σ\n右辺： 8(p/2)^0.5h^1.5N / 3t\n"},
@@ -107,14 +113,13 @@ const Printed kPrinted[] = {
      "計算式\n計算単位は N, mm\nP式からの参考値： Eδ = 1470\nσ式からの参考値： Eδ = 3200\n"},
     {"formula pair δ and E as JSON",
      {"P=100kgf", "sigma=30N/mm^2", "p=8", "t=2", "Dm=40", "h=4", "N=5", "--json"},
-     R"j({"code":"89","inputs":{"P":"100","P_unit":"kgf","sigma":"30","sigma_unit":"N/mm^2","p":"8","t":"2","Dm":"40","h":"4","N":"5"},"caption":" 計算式 ","rows":[],"notes":[" 計算単位は N, mm","P式からの参考値： Eδ = 1470","σ式からの参考値： Eδ = 3200"]})j"
+     R"j({"code":"89","inputs":{"P":"100","P_unit":"kgf","sigma":"30","sigma_unit":"N/mm^2","p":"8","t":"2","Dm":"40","h":"4","N":"5"},"caption":" 計算式 ","rows":[],"notes":[" 計算単位は N, mm","P式からの参考値： Eδ = 1470","σ式からの参考値： Eδ = 3200"],"found":{},"terms":[{"term":"Eδ","value":1470,"shown":"1470","source":"P"},{"term":"Eδ","value":3200,"shown":"3200","source":"sigma"}]})j"
      "\n"},
     {"formula pair δ and E as CSV",
      {"P=100kgf", "sigma=30N/mm^2", "p=8", "t=2", "Dm=40", "h=4", "N=5", "--csv"},
-     "code,P,P_unit,sigma,sigma_unit,p,t,Dm,h,N,caption,label1,value1,unit1,label2,value2,unit2,"
-     "note1,note2,note3,error\n"
-     "89,100,kgf,30,N/mm^2,8,2,40,4,5,\" 計算式 \",,,,,,,\" 計算単位は N, mm\","
-     "P式からの参考値： Eδ = 1470,σ式からの参考値： Eδ = 3200,\n"},
+     "code,P,P_unit,sigma,sigma_unit,p,t,Dm,h,N,term1,term1_value,term1_source,term2,term2_value,"
+     "term2_source,error\n"
+     "89,100,kgf,30,N/mm^2,8,2,40,4,5,Eδ,1470,P,Eδ,3200,sigma,\n"},
     {"formula pair p, t, h, N and δ, the longest lines",
      {"P=456.4355", "sigma=342.3266N/mm^2", "Dm=50", "E=200000"},
      "計算式\n計算単位は N, mm\nP式からの参考値： t^3δ / (p/2)^0.5h^2.5N = 6.846533E-05\n"
@@ -165,20 +170,17 @@ TEST(VelmoraCalc, SweepTypesEachValueAsTheWindowReadsIt) {
     const ProgramRun run = RunCalc({"p=10", "Dm=50", "h=6", "N=10", "delta=5", "E=200000N/mm^2",
                                     "--out", "sigma=N/mm^2", "--sweep", "t=0.1:0.5:0.05", "--csv"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(
-        run.out,
-        "code,p,t,Dm,h,N,delta,E,E_unit,caption,label1,value1,unit1,label2,value2,unit2,"
-        "note1,note2,note3,error\n"
-        "12,10,0.1,50,6,10,5,200000,N/mm^2,\" 計算結果 \",P =,16.90502,N,σ =,114.1089,N/mm^2,,,,\n"
-        "12,10,0.15,50,6,10,5,200000,N/mm^2,\" 計算結果 \",P =,57.05443,N,σ =,171.1633,N/mm^2,,,,\n"
-        "12,10,0.2,50,6,10,5,200000,N/mm^2,\" 計算結果 \",P =,135.2401,N,σ =,228.2177,N/mm^2,,,,\n"
-        "12,10,0.25,50,6,10,5,200000,N/mm^2,\" 計算結果 \",P =,264.1409,N,σ =,285.2722,N/mm^2,,,,\n"
-        "12,10,0.3,50,6,10,5,200000,N/mm^2,\" 計算結果 \",P =,456.4355,N,σ =,342.3266,N/mm^2,,,,\n"
-        "12,10,0.35,50,6,10,5,200000,N/mm^2,\" 計算結果 \",P =,724.8026,N,σ =,399.381,N/mm^2,,,,\n"
-        "12,10,0.4,50,6,10,5,200000,N/mm^2,\" 計算結果 \",P =,1081.921,N,σ =,456.4355,N/mm^2,,,,\n"
-        "12,10,0.45,50,6,10,5,200000,N/mm^2,\" 計算結果 \",P =,1540.47,N,σ =,513.4899,N/mm^2,,,,\n"
-        "12,10,0.5,50,6,10,5,200000,N/mm^2,\" 計算結果 \",P =,2113.127,N,σ "
-        "=,570.5443,N/mm^2,,,,\n");
+    EXPECT_EQ(run.out,
+              "code,p,t,Dm,h,N,delta,E,E_unit,P@P,P@P_unit,sigma@sigma,sigma@sigma_unit,error\n"
+              "12,10,0.1,50,6,10,5,200000,N/mm^2,16.90502,N,114.1089,N/mm^2,\n"
+              "12,10,0.15,50,6,10,5,200000,N/mm^2,57.05443,N,171.1633,N/mm^2,\n"
+              "12,10,0.2,50,6,10,5,200000,N/mm^2,135.2401,N,228.2177,N/mm^2,\n"
+              "12,10,0.25,50,6,10,5,200000,N/mm^2,264.1409,N,285.2722,N/mm^2,\n"
+              "12,10,0.3,50,6,10,5,200000,N/mm^2,456.4355,N,342.3266,N/mm^2,\n"
+              "12,10,0.35,50,6,10,5,200000,N/mm^2,724.8026,N,399.381,N/mm^2,\n"
+              "12,10,0.4,50,6,10,5,200000,N/mm^2,1081.921,N,456.4355,N/mm^2,\n"
+              "12,10,0.45,50,6,10,5,200000,N/mm^2,1540.47,N,513.4899,N/mm^2,\n"
+              "12,10,0.5,50,6,10,5,200000,N/mm^2,2113.127,N,570.5443,N/mm^2,\n");
 }
 
 TEST(VelmoraCalc, SweepsMakeEveryCombinationTheFirstVaryingSlowest) {
@@ -208,19 +210,15 @@ TEST(VelmoraCalc, BatchGoesOnPastBadLines) {
         "\"10\",0.3,50,6,10,5,200000,N/mm^2\r\n";
     const ProgramRun run = RunCalc({"--batch", "-", "--out", "sigma=N/mm^2"}, batch);
     EXPECT_EQ(run.status, 2) << "the short line is a usage error of its own";
-    EXPECT_EQ(run.out,
-              "line,code,p,t,Dm,h,N,delta,E,E_unit,caption,label1,value1,unit1,label2,value2,"
-              "unit2,note1,note2,note3,error\n"
-              "2,12,10,0.3,50,6,10,5,200000,N/mm^2,\" 計算結果 \",P =,456.4355,N,σ "
-              "=,342.3266,N/mm^2,,,,\n"
-              "3,12,10,1..2,50,6,10,5,200000,N/"
-              "mm^2,,,,,,,,,,,「板厚」の入力値「1..2」は数値として読めません。"
-              " 数値を入力し直して下さい。\n"
-              "4,12,10,0.3,50,6,10,5,20400,kgf/mm^2,\" 計算結果 \",P =,456.2529,N,σ "
-              "=,342.1897,N/mm^2,,,,\n"
-              "5,,10,0.3,50,6,10,,,,,,,,,,,,,,\"the line has 5 fields, the header 8\"\n"
-              "6,12,10,0.3,50,6,10,5,200000,N/mm^2,\" 計算結果 \",P =,456.4355,N,σ "
-              "=,342.3266,N/mm^2,,,,\n");
+    EXPECT_EQ(
+        run.out,
+        "line,code,p,t,Dm,h,N,delta,E,E_unit,P@P,P@P_unit,sigma@sigma,sigma@sigma_unit,error\n"
+        "2,12,10,0.3,50,6,10,5,200000,N/mm^2,456.4355,N,342.3266,N/mm^2,\n"
+        "3,12,10,1..2,50,6,10,5,200000,N/mm^2,,,,,「板厚」の入力値「1..2」は数値として読めません。"
+        " 数値を入力し直して下さい。\n"
+        "4,12,10,0.3,50,6,10,5,20400,kgf/mm^2,456.2529,N,342.1897,N/mm^2,\n"
+        "5,,10,0.3,50,6,10,,,,,,,,\"the line has 5 fields, the header 8\"\n"
+        "6,12,10,0.3,50,6,10,5,200000,N/mm^2,456.4355,N,342.3266,N/mm^2,\n");
     EXPECT_EQ(run.err,
               "velmora-calc: line 2: E=200000 has no unit and is taken in N/mm^2, the window's "
               "default; so is any other E without one\n"
@@ -235,7 +233,7 @@ TEST(VelmoraCalc, BatchLinesAsJsonAndTheirStatus) {
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_EQ(
         run.out,
-        R"j({"line":2,"code":"89","inputs":{"P":"100","P_unit":"kgf","sigma":"30000000","sigma_unit":"Pa","p":"8","t":"2","Dm":"40","h":"4","N":"5"},"caption":" 計算式 ","rows":[],"notes":[" 計算単位は N, mm","P式からの参考値： Eδ = 1470","σ式からの参考値： Eδ = 3200"]})j"
+        R"j({"line":2,"code":"89","inputs":{"P":"100","P_unit":"kgf","sigma":"30000000","sigma_unit":"Pa","p":"8","t":"2","Dm":"40","h":"4","N":"5"},"caption":" 計算式 ","rows":[],"notes":[" 計算単位は N, mm","P式からの参考値： Eδ = 1470","σ式からの参考値： Eδ = 3200"],"found":{},"terms":[{"term":"Eδ","value":1470,"shown":"1470","source":"P"},{"term":"Eδ","value":3200,"shown":"3200","source":"sigma"}]})j"
         "\n"
         R"j({"line":3,"code":"89","inputs":{"P":"1","P_unit":"N","sigma":"2","sigma_unit":"Pa","p":"8","t":"2","Dm":"4.5.6","h":"4","N":"5"},"error":"「平均径」の入力値「4.5.6」は数値として読めません。\n数値を入力し直して下さい。"})j"
         "\n");
@@ -318,6 +316,7 @@ TEST(VelmoraCalc, UsageErrorsStopBeforeAnyCase) {
     };
     const Case cases[] = {
         {{"x=1"}, "unknown quantity \"x\""},
+        {{"--digits", "some", "t=1"}, "--digits wants shown or full, not \"some\""},
         {{"t"}, "\"t\" is not NAME=VALUE"},
         {{"t=1", "t=2"}, "t is given twice"},
         {{"t=1", "--sweep", "t=1:2:1"}, "t is given twice"},

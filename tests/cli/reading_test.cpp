@@ -10,13 +10,15 @@
 #include <vector>
 
 #include "cli/csv.h"
-#include "cli/names.h"
 #include "cli/sweep.h"
+#include "window/given_value.h"
 
 namespace velmora::cli {
 namespace {
 
 using enum RecordFault;
+using window::GivenValue;
+using window::SplitValue;
 
 struct ReadRecord {
     std::vector<std::string> fields;

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "cli/calculator.h"
-#include "cli/names.h"
 #include "core/quantity.h"
+#include "window/case_calculator.h"
+#include "window/given_value.h"
 
-namespace velmora::cli {
+namespace velmora::window {
 
 // The texts one case types, and what it echoes: the number as written, the
 // unit cell as read where the line could not be typed.
@@ -45,4 +45,4 @@ struct CaseValues {
     std::array<std::string_view, kQuantityCount> unitWritten{};
 };
 
-}  // namespace velmora::cli
+}  // namespace velmora::window

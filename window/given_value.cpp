@@ -1,101 +1,29 @@
-#include "cli/names.h"
+#include "window/given_value.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
-#include <span>
 
 #include "core/units.h"
+#include "window/calculate_command.h"
+#include "window/case_names.h"
 #include "window/input_filter.h"
-#include "window/message_texts.h"
 
-namespace velmora::cli {
-namespace {
-
-constexpr std::string_view kMegapascal = "MPa";
-constexpr std::string_view kMegapascalMeans = "N/mm^2";
-
-}  // namespace
-
-std::optional<Quantity> QuantityNamed(std::string_view name) {
-    for (const QuantityInfo& info : kQuantities) {
-        if (name == info.symbol || name == AsciiName(info.quantity)) {
-            return info.quantity;
-        }
-    }
-    return std::nullopt;
-}
-
-std::string_view AsciiName(Quantity q) {
-    return Info(q).ascii;
-}
-
-std::string AsciiNames(bool unitColumns) {
-    std::string names;
-    for (const QuantityInfo& info : kQuantities) {
-        if (unitColumns && info.units == UnitFamily::None) {
-            continue;
-        }
-        names += names.empty() ? "" : ", ";
-        names += info.ascii;
-        names += unitColumns ? "_unit" : "";
-    }
-    return names;
-}
-
-std::vector<Quantity> InDigitOrder(const QuantitySet& set) {
-    std::vector<Quantity> order;
-    for (const QuantityInfo& info : kQuantities) {
-        if (set.Contains(info.quantity)) {
-            order.push_back(info.quantity);
-        }
-    }
-    return order;
-}
-
-std::string UnitWords(Quantity q) {
-    std::string words;
-    for (const UnitItem& item : UnitsOf(Info(q).units)) {
-        words += words.empty() ? "" : ", ";
-        words += item.word;
-    }
-    return words;
-}
-
-Checked<int> UnitItemNamed(Quantity q, std::string_view word) {
-    const std::span<const UnitItem> items = UnitsOf(Info(q).units);
-    if (items.empty()) {
-        return UsageError{std::string(AsciiName(q)) + " has no units to choose from"};
-    }
-    const std::string_view meant = word == kMegapascal ? kMegapascalMeans : word;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i].word == meant && (word != kMegapascal || q != Quantity::Load)) {
-            return static_cast<int>(i);
-        }
-    }
-    return UsageError{QuotedText(word) + " is not a unit of " + std::string(AsciiName(q)) + " (" +
-                      UnitWords(q) + (q == Quantity::Load ? "" : ", or MPa for N/mm^2") + ")"};
-}
-
-std::string QuotedText(std::string_view text) {
-    return Quoted(window::TypedTextShown(text, window::Language::English));
-}
-
+namespace velmora::window {
 namespace {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-UsageError NotANumber(Quantity q, std::string_view text) {
-    return UsageError{QuotedText(text) + " is not a number (" + std::string(AsciiName(q)) +
-                      "): digits with at most one \".\", or E-notation as 5e-05"};
+CaseError NotANumber(Quantity q, std::string_view text) {
+    return CaseError{QuotedText(text) + " is not a number (" + std::string(AsciiName(q)) +
+                     "): digits with at most one \".\", or E-notation as 5e-05"};
 }
 
-UsageError TooLong(Quantity q, std::size_t size) {
-    return UsageError{"the value of " + std::string(AsciiName(q)) + " has " + std::to_string(size) +
-                      " characters, more than an input box holds (" +
-                      std::to_string(window::kInputTextLimit) + ")"};
+CaseError TooLong(Quantity q, std::size_t size) {
+    return CaseError{"the value of " + std::string(AsciiName(q)) + " has " + std::to_string(size) +
+                     " characters, more than an input box holds (" +
+                     std::to_string(kInputTextLimit) + ")"};
 }
 
 // The length of an exponent "e-05" at the start of `text`; 0 when there is none.
@@ -120,7 +48,7 @@ std::size_t ExponentLength(std::string_view text) {
 // not digits with at most one point, or the text would not fit an input box.
 std::optional<std::string> PlainDecimal(Quantity q, std::string_view mantissa,
                                         std::string_view exponent,
-                                        std::optional<UsageError>& error) {
+                                        std::optional<CaseError>& error) {
     const std::size_t point = mantissa.find('.');
     std::string digits(mantissa.substr(0, point));
     if (point != std::string_view::npos) {
@@ -145,7 +73,7 @@ std::optional<std::string> PlainDecimal(Quantity q, std::string_view mantissa,
     const long long size =
         std::max<long long>(integerDigits, static_cast<long long>(digits.size())) +
         std::max<long long>(-integerDigits, 0) + 2;
-    if (size > static_cast<long long>(window::kInputTextLimit) + 2) {
+    if (size > static_cast<long long>(kInputTextLimit) + 2) {
         error = TooLong(q, static_cast<std::size_t>(size - 2));
         return std::nullopt;
     }
@@ -177,12 +105,12 @@ std::optional<std::string> PlainDecimal(Quantity q, std::string_view mantissa,
 
 Checked<GivenValue> SplitValue(Quantity q, std::string_view text) {
     std::size_t end = 0;
-    while (end < text.size() && window::IsNumberCharacter(static_cast<unsigned char>(text[end]))) {
+    while (end < text.size() && IsNumberCharacter(static_cast<unsigned char>(text[end]))) {
         ++end;
     }
     GivenValue given{text.substr(0, end), std::nullopt, std::nullopt};
     if (const std::size_t exponent = ExponentLength(text.substr(end)); exponent > 0 && end > 0) {
-        std::optional<UsageError> error;
+        std::optional<CaseError> error;
         std::optional<std::string> plain =
             PlainDecimal(q, text.substr(0, end), text.substr(end, exponent), error);
         if (error) {
@@ -196,7 +124,7 @@ Checked<GivenValue> SplitValue(Quantity q, std::string_view text) {
         given.written = text.substr(0, end);
     }
     // The window's box takes no longer text, and a cut one would be another number.
-    if (given.Number().size() > window::kInputTextLimit) {
+    if (given.Number().size() > kInputTextLimit) {
         return TooLong(q, given.Number().size());
     }
     std::string_view unit = text.substr(end);
@@ -211,8 +139,8 @@ Checked<GivenValue> SplitValue(Quantity q, std::string_view text) {
         return NotANumber(q, text);
     }
     if (UnitsOf(Info(q).units).empty()) {
-        return UsageError{QuotedText(text) + " is not a value of " + std::string(AsciiName(q)) +
-                          ": a number without a unit"};
+        return CaseError{QuotedText(text) + " is not a value of " + std::string(AsciiName(q)) +
+                         ": a number without a unit"};
     }
     const Checked<int> item = UnitItemNamed(q, unit);
     if (!item.ok()) {
@@ -222,4 +150,19 @@ Checked<GivenValue> SplitValue(Quantity q, std::string_view text) {
     return given;
 }
 
-}  // namespace velmora::cli
+std::optional<CaseError> NotGiven(Quantity q, std::string_view text) {
+    // A text that begins after "0" sorts after it: most texts need no more.
+    if (!text.empty() && text.front() > '0') {
+        return std::nullopt;
+    }
+    if (!CountsAsMissing(text)) {
+        return std::nullopt;
+    }
+    const std::string name(AsciiName(q));
+    const std::string what = text.empty()  ? "an empty " + name
+                             : text == "0" ? std::string("0")
+                                           : QuotedText(text);
+    return CaseError{what + " counts as not given; leave " + name + " out to find it"};
+}
+
+}  // namespace velmora::window

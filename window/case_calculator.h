@@ -1,12 +1,13 @@
 #pragma once
 
-// The command line's face on the window: it ticks the quantities to be found,
-// types the given ones with their units, answers every question of the window
-// はい and takes the answer of the calculate command, which it words with the
-// window's own formatter, never reading the result panel back. Every rule (which text counts as
-// missing, the units a tick or an untick chooses, how texts are read and converted, which code is
-// built, what the panel shows, how each message is worded) is the window model's; this class only
-// works its controls.
+// A case run through the window, for a face that has no one to ask: the
+// command line, the page's address, a script. It ticks the quantities to be
+// found, types the given ones with their units, answers every question of the
+// window はい and takes the answer of the calculate command, which it words
+// with the window's own formatter, never reading the result panel back. Every rule (which text
+// counts as missing, the units a tick or an untick chooses, how texts are read and converted, which
+// code is built, what the panel shows, how each message is worded) is the window model's; this
+// class only works its controls.
 
 #include <array>
 #include <optional>
@@ -20,7 +21,7 @@
 #include "window/result_panel.h"
 #include "window/window_model.h"
 
-namespace velmora::cli {
+namespace velmora::window {
 
 // What one case types into the window: a text for each given quantity and,
 // for P, σ and E, the unit item it is given in (nothing: the window's default).
@@ -40,21 +41,21 @@ enum class CaseEnd : std::uint8_t { Result, Failed, UnknownCode };
 
 struct CaseOutcome {
     CaseEnd end = CaseEnd::Result;
-    std::string_view code;                 // the arithmetic code the window built
-    const Answer* answer = nullptr;        // the values, for a result
-    ShownPanel shown;                      // the answer in the window's words, for a result
-    std::optional<window::Notice> notice;  // the message, for the two others
+    std::string_view code;           // the arithmetic code the window built
+    const Answer* answer = nullptr;  // the values, for a result
+    ShownPanel shown;                // the answer in the window's words, for a result
+    std::optional<Notice> notice;    // the message, for the two others
 };
 
-class Calculator {
+class CaseCalculator {
   public:
     // Starts the window and ticks every quantity that is not given; a given
     // one stays unticked, its input unit as the untick rule chose it. An output
     // unit item for a calculated P, σ or E replaces the one its tick chose.
-    Calculator(const QuantitySet& given,
-               const std::array<std::optional<int>, kQuantityCount>& outputItems);
-    Calculator(const Calculator&) = delete;
-    Calculator& operator=(const Calculator&) = delete;
+    CaseCalculator(const QuantitySet& given,
+                   const std::array<std::optional<int>, kQuantityCount>& outputItems);
+    CaseCalculator(const CaseCalculator&) = delete;
+    CaseCalculator& operator=(const CaseCalculator&) = delete;
 
     // Types the case's texts, chooses its input units, presses 入力終了 and
     // reads what the window shows. The outcome's views hold until the next run.
@@ -65,21 +66,21 @@ class Calculator {
 
   private:
     // Yes to every question; keeps the message that ends a calculate command.
-    class Answers : public window::Messages {
+    class Answers : public Messages {
       public:
-        void Inform(const window::Notice& notice) override;
-        bool Ask(const window::MissingInput& question) override;
-        std::optional<window::Notice> ending;
+        void Inform(const Notice& notice) override;
+        bool Ask(const MissingInput& question) override;
+        std::optional<Notice> ending;
     };
 
     // Answers each message the last event stopped at, until the event has ended.
     void AnswerAll();
 
     Answers answers_;
-    window::WindowModel model_;
+    WindowModel model_;
     QuantitySet given_;
     std::array<std::optional<int>, kQuantityCount> defaultInputItems_{};
     CaseOutcome outcome_;
 };
 
-}  // namespace velmora::cli
+}  // namespace velmora::window

@@ -1,11 +1,11 @@
-#include "cli/calculator.h"
+#include "window/case_calculator.h"
 
 #include <type_traits>
 #include <variant>
 
 #include "window/answer_text.h"
 
-namespace velmora::cli {
+namespace velmora::window {
 namespace {
 
 bool HasUnits(Quantity q) {
@@ -14,27 +14,27 @@ bool HasUnits(Quantity q) {
 
 }  // namespace
 
-void Calculator::Answers::Inform(const window::Notice& notice) {
+void CaseCalculator::Answers::Inform(const Notice& notice) {
     // The advice on ticking only says that the result is not one quantity's
     // value, which the result itself shows; the other notices end the command.
-    if (!std::holds_alternative<window::SelectionAdvice>(notice)) {
+    if (!std::holds_alternative<SelectionAdvice>(notice)) {
         ending = notice;
     }
 }
 
-bool Calculator::Answers::Ask(const window::MissingInput& /*question*/) {
+bool CaseCalculator::Answers::Ask(const MissingInput& /*question*/) {
     return true;
 }
 
-void Calculator::AnswerAll() {
-    while (const std::optional<window::OpenMessage>& open = model_.Waiting()) {
-        const bool answer = window::ShowAndAnswer(answers_, *open);
+void CaseCalculator::AnswerAll() {
+    while (const std::optional<OpenMessage>& open = model_.Waiting()) {
+        const bool answer = ShowAndAnswer(answers_, *open);
         model_.Answer(answer);
     }
 }
 
-Calculator::Calculator(const QuantitySet& given,
-                       const std::array<std::optional<int>, kQuantityCount>& outputItems)
+CaseCalculator::CaseCalculator(const QuantitySet& given,
+                               const std::array<std::optional<int>, kQuantityCount>& outputItems)
     : given_(given) {
     model_.StartUp();
     AnswerAll();
@@ -57,11 +57,11 @@ Calculator::Calculator(const QuantitySet& given,
     }
 }
 
-std::optional<int> Calculator::DefaultInputItem(Quantity q) const {
+std::optional<int> CaseCalculator::DefaultInputItem(Quantity q) const {
     return defaultInputItems_[static_cast<std::size_t>(IndexOf(q))];
 }
 
-const CaseOutcome& Calculator::Run(const CaseInputs& inputs) {
+const CaseOutcome& CaseCalculator::Run(const CaseInputs& inputs) {
     for (const QuantityInfo& info : kQuantities) {
         const Quantity q = info.quantity;
         if (!given_.Contains(q)) {
@@ -92,11 +92,10 @@ const CaseOutcome& Calculator::Run(const CaseInputs& inputs) {
         outcome_.answer = &*last.answer;
         outcome_.shown = ReadShown(last.texts);
     } else {
-        outcome_.end = std::holds_alternative<window::UnknownCode>(*outcome_.notice)
-                           ? CaseEnd::UnknownCode
-                           : CaseEnd::Failed;
+        outcome_.end = std::holds_alternative<UnknownCode>(*outcome_.notice) ? CaseEnd::UnknownCode
+                                                                             : CaseEnd::Failed;
     }
     return outcome_;
 }
 
-}  // namespace velmora::cli
+}  // namespace velmora::window
