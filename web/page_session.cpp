@@ -47,7 +47,7 @@ bool PageSession::Restore(std::string_view fragment) {
 }
 
 std::string PageSession::Address() const {
-    return window::Fragment(window::WordsOf(Shown()));
+    return window::Fragment(Shown());
 }
 
 void PageSession::Run(const Event& event) {

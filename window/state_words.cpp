@@ -1,46 +1,20 @@
 #include "window/state_words.h"
 
 #include <cstddef>
-#include <span>
 #include <vector>
 
 #include "core/units.h"
-#include "window/input_filter.h"
+#include "window/case_names.h"
+#include "window/command_line.h"
+#include "window/given_value.h"
 #include "window/window_model.h"
 
 namespace velmora::window {
 namespace {
 
-bool HasUnits(Quantity q) {
-    return Info(q).units != UnitFamily::None;
-}
-
 // The item an untick chooses in a quantity's input group.
 std::optional<int> DefaultItem(Quantity q) {
     return ItemOf(Info(q).units, Info(q).defaultUnit);
-}
-
-std::string_view ItemWord(Quantity q, int item) {
-    return UnitsOf(Info(q).units)[static_cast<std::size_t>(item)].word;
-}
-
-std::optional<int> ItemNamed(Quantity q, std::string_view word) {
-    const std::span<const UnitItem> items = UnitsOf(Info(q).units);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i].word == word) {
-            return static_cast<int>(i);
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<Quantity> QuantityNamed(std::string_view name) {
-    for (const QuantityInfo& info : kQuantities) {
-        if (name == info.ascii || name == info.symbol) {
-            return info.quantity;
-        }
-    }
-    return std::nullopt;
 }
 
 // The parts of `text` between `separator`s, empty ones included; an empty
@@ -93,19 +67,21 @@ std::optional<std::string> Unescaped(std::string_view part) {
     return text;
 }
 
-// A given value: the box's text (digits and "." only, as a box holds them),
-// then for P, σ and E an optional unit word.
+// A given value as the command line reads it, or a unit word alone: a box
+// left empty in a unit the user chose.
 bool ReadValue(Quantity q, std::string_view value, StateWords& words) {
-    std::size_t end = 0;
-    while (end < value.size() && IsNumberCharacter(static_cast<unsigned char>(value[end]))) {
-        ++end;
-    }
-    words.Text(q) = std::string(value.substr(0, end));
-    if (end == value.size()) {
+    if (const Checked<int> unit = UnitItemNamed(q, value); !value.empty() && unit.ok()) {
+        words.Text(q).emplace();
+        words.InputItem(q) = unit.value();
         return true;
     }
-    words.InputItem(q) = ItemNamed(q, value.substr(end));
-    return words.InputItem(q).has_value();
+    const Checked<GivenValue> given = SplitValue(q, value);
+    if (!given.ok()) {
+        return false;
+    }
+    words.Text(q) = std::string(given.value().Number());
+    words.InputItem(q) = given.value().unitItem;
+    return true;
 }
 
 bool ReadFind(std::string_view list, QuantitySet& find) {
@@ -127,10 +103,11 @@ bool ReadOut(std::string_view list, StateWords& words) {
         if (!q || words.OutputItem(*q)) {
             return false;
         }
-        words.OutputItem(*q) = ItemNamed(*q, item.substr(colon + 1));
-        if (!words.OutputItem(*q)) {
+        const Checked<int> unit = UnitItemNamed(*q, item.substr(colon + 1));
+        if (!unit.ok()) {
             return false;
         }
+        words.OutputItem(*q) = unit.value();
     }
     return true;
 }
@@ -143,53 +120,35 @@ void AnswerAdvice(WindowModel& model) {
 
 }  // namespace
 
-StateWords WordsOf(const WindowState& state) {
-    StateWords words;
-    for (const QuantityInfo& info : kQuantities) {
-        const Quantity q = info.quantity;
-        if (state.Ticked(q)) {
-            words.find.Insert(q);
-            if (HasUnits(q)) {
-                words.OutputItem(q) = state.OutputUnits(q).Chosen();
-            }
-            continue;
-        }
-        const std::string& text = state.Input(q).text;
-        const std::optional<int> item =
-            HasUnits(q) ? state.InputUnits(q).Chosen() : std::optional<int>();
-        if (!text.empty() || item != DefaultItem(q)) {
-            words.Text(q) = text;
-            words.InputItem(q) = item;
-        }
-    }
-    return words;
-}
-
-std::string Fragment(const StateWords& words) {
+std::string Fragment(const WindowState& window) {
+    const CaseSetting setting = CaseOf(window);
     std::string fragment = "find=";
     std::string_view comma;
     for (const QuantityInfo& info : kQuantities) {
-        if (words.find.Contains(info.quantity)) {
+        if (!setting.Given(info.quantity)) {
             fragment.append(comma).append(info.ascii);
             comma = ",";
         }
     }
     for (const QuantityInfo& info : kQuantities) {
         const Quantity q = info.quantity;
-        if (const std::optional<std::string>& text = words.Text(q)) {
-            fragment.append("&").append(info.ascii).append("=").append(*text);
-            if (const std::optional<int> item = words.InputItem(q)) {
-                fragment.append(ItemWord(q, *item));
-            }
+        const std::optional<int> unit = setting.inputItems[static_cast<std::size_t>(IndexOf(q))];
+        const std::optional<std::string_view> text = setting.Given(q);
+        if (text && (!text->empty() || unit != DefaultItem(q))) {
+            fragment.append("&")
+                .append(info.ascii)
+                .append("=")
+                .append(*text)
+                .append(UnitWordOf(q, unit));
         }
     }
     std::string_view separator = "&out=";
     for (const QuantityInfo& info : kQuantities) {
-        if (const std::optional<int> item = words.OutputItem(info.quantity)) {
-            fragment.append(separator)
-                .append(info.ascii)
-                .append(":")
-                .append(ItemWord(info.quantity, *item));
+        const Quantity q = info.quantity;
+        const std::string_view unit =
+            UnitWordOf(q, setting.outputItems[static_cast<std::size_t>(IndexOf(q))]);
+        if (!unit.empty()) {
+            fragment.append(separator).append(info.ascii).append(":").append(unit);
             separator = ",";
         }
     }

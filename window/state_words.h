@@ -5,6 +5,9 @@
 // say what the user set (the boxes ticked, the texts typed, the units chosen),
 // never what the program made of them, so that the same words fill a fresh
 // window into the same state through the window's own rules.
+//
+// NAME=VALUE and the names of --find are those of the command line; "out"
+// takes NAME:UNIT, since "=" already divides a fragment's parts.
 
 #include <array>
 #include <optional>
@@ -18,7 +21,7 @@ namespace velmora::window {
 
 class WindowModel;
 
-// What the words set: the quantities to find (the boxes ticked), the text and
+// What a fragment sets: the quantities to find (the boxes ticked), the text and
 // input unit of each given one, the output unit of each found P, σ or E.
 struct StateWords {
     QuantitySet find;
@@ -39,21 +42,19 @@ struct StateWords {
     static std::size_t Slot(Quantity q) { return static_cast<std::size_t>(IndexOf(q)); }
 };
 
-// What the window shows the user has set: every ticked box, every given
-// quantity whose box holds a text or whose unit is not the one an untick
-// chooses, and the output unit of every ticked P, σ and E.
-StateWords WordsOf(const WindowState& state);
-
-// The words as a fragment: find first (always, "find=" when nothing is
+// The state of `window` as a fragment, from the case it stands at
+// (window/command_line.h): find first (always, "find=" when nothing is
 // ticked), then the given values in digit order, each P, σ and E with its
-// unit word, then "out=" with NAME:UNIT items.
-std::string Fragment(const StateWords& words);
+// unit word, then "out=" with NAME:UNIT items. A given box is left out while
+// it is empty in the unit an untick chooses: a fresh window has it so.
+std::string Fragment(const WindowState& window);
 
 // A fragment read back: the parts joined by "&", each NAME=VALUE, %XX escapes
-// allowed. A name is a quantity's ASCII name or symbol; a value is the text
-// of an input box (digits and ".") followed, for P, σ and E, by an optional
-// unit word; "find" lists the quantities to find (without it, those not given
-// are found, as on the command line); "out" lists NAME:UNIT. Nothing when any
+// allowed. Names and values are read as the command line reads them
+// (window/case_names.h, window/given_value.h: E-notation and MPa included),
+// and a value may also be a unit word alone, for an empty box in that unit;
+// "find" lists the quantities to find (without it, those not given are
+// found, as on the command line); "out" lists NAME:UNIT. Nothing when any
 // part does not read, or a quantity is named twice: a fragment is taken whole
 // or not at all.
 std::optional<StateWords> ReadFragment(std::string_view fragment);

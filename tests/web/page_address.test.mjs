@@ -117,7 +117,7 @@ describe("a mailed link", () => {
         }));
 
     test("that does not read whole is ignored: the window starts as it always does", async () => {
-        for (const fragment of ["#p=10&x=3", "#E=200000psi", "#p=1e5", "#find=P,P", "#out=sigma", "#p=10&p=20", "#%zz"]) {
+        for (const fragment of ["#p=10&x=3", "#E=200000psi", "#p=1x5", "#find=P,P", "#out=sigma", "#p=10&p=20", "#%zz"]) {
             await withLink(fragment, async (velmora) => {
                 assert.deepEqual(await shown(velmora), startShown, fragment);
                 assert.equal(await messageOpen(velmora), false, fragment);

@@ -276,7 +276,7 @@ std::string Apply(AnsweredModel& model, AnsweringMessages& messages, const Event
 // The window's words, as a page keeps them in its address, fill a fresh
 // window into the state the user left, the result panel aside.
 std::string BrokenAddress(const window::WindowModel& model) {
-    const std::string fragment = window::Fragment(window::WordsOf(model.State()));
+    const std::string fragment = window::Fragment(model.State());
     const std::optional<window::StateWords> words = window::ReadFragment(fragment);
     if (!words) {
         return "the window's words do not read back: " + fragment;

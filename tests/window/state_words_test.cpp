@@ -18,7 +18,6 @@ namespace {
 
 using window::Fragment;
 using window::ReadFragment;
-using window::WordsOf;
 
 // A fresh window filled from `fragment`, which must read.
 class FilledWindow {
@@ -39,7 +38,7 @@ class StateWordsTest : public WindowModelTest {};
 TEST_F(StateWordsTest, TheTypicalRunReadsAsTheCommandLineWouldSayIt) {
     TypeTypicalExample();
     model.ChooseOutputUnit(Quantity::Stress, 0);
-    const std::string fragment = Fragment(WordsOf(State()));
+    const std::string fragment = Fragment(State());
     EXPECT_EQ(fragment,
               "find=P,sigma&p=10&t=0.3&Dm=50&h=6&N=10&delta=5&E=200000N/mm^2"
               "&out=P:N,sigma:N/mm^2");
@@ -47,12 +46,12 @@ TEST_F(StateWordsTest, TheTypicalRunReadsAsTheCommandLineWouldSayIt) {
 }
 
 TEST_F(StateWordsTest, AFreshWindowWritesOnlyWhatItsTicksSay) {
-    EXPECT_EQ(Fragment(WordsOf(State())), "find=P,sigma&out=P:N,sigma:Pa");
+    EXPECT_EQ(Fragment(State()), "find=P,sigma&out=P:N,sigma:Pa");
     TickOnly("");
-    EXPECT_EQ(Fragment(WordsOf(State())), "find=");
+    EXPECT_EQ(Fragment(State()), "find=");
     // A unit chosen for an empty box is kept: the user set it.
     model.ChooseInputUnit(Quantity::Load, 1);
-    EXPECT_EQ(Fragment(WordsOf(State())), "find=&P=kgf");
+    EXPECT_EQ(Fragment(State()), "find=&P=kgf");
     EXPECT_EQ(FilledWindow("find=&P=kgf").model.State(), State());
 }
 
@@ -69,7 +68,7 @@ TEST_F(StateWordsTest, WhatAWindowWritesFillsAFreshWindowIntoTheSameState) {
             model.ChooseOutputUnit(q, 1);
         }
         messages.Take();
-        const FilledWindow filled(Fragment(WordsOf(State())));
+        const FilledWindow filled(Fragment(State()));
         EXPECT_EQ(filled.model.State(), State()) << ticks;
         EXPECT_FALSE(filled.model.AwaitsAnswer()) << ticks;
     }
@@ -78,7 +77,7 @@ TEST_F(StateWordsTest, WhatAWindowWritesFillsAFreshWindowIntoTheSameState) {
 TEST_F(StateWordsTest, AFilledWindowIsNotCalculated) {
     TypeTypicalExample();
     model.RunCalculation();
-    const FilledWindow filled(Fragment(WordsOf(State())));
+    const FilledWindow filled(Fragment(State()));
     EXPECT_EQ(filled.model.State().inputs, State().inputs);
     EXPECT_EQ(filled.model.State().results, EmptyPanel());
 }
@@ -95,6 +94,13 @@ TEST(ReadFragmentTest, ReadsWhatPeopleAndMailProgramsWrite) {
     QuantitySet found = QuantitySet::FromCode("135678");
     EXPECT_EQ(words->find, found);
     EXPECT_EQ(ReadFragment("find=&p=")->Text(Quantity::Pitch), "");
+    // The command line's numbers: E-notation as the plain decimal, MPa as N/mm^2.
+    const auto spreadsheet = ReadFragment("t=3E-1&E=2e5%20MPa&out=sigma:MPa");
+    ASSERT_TRUE(spreadsheet.has_value());
+    EXPECT_EQ(spreadsheet->Text(Quantity::Thickness), "0.3");
+    EXPECT_EQ(spreadsheet->Text(Quantity::Modulus), "200000");
+    EXPECT_EQ(spreadsheet->InputItem(Quantity::Modulus), 0);
+    EXPECT_EQ(spreadsheet->OutputItem(Quantity::Stress), 0);
 }
 
 TEST(ReadFragmentTest, AFragmentThatDoesNotReadWholeIsNotReadAtAll) {
@@ -122,6 +128,8 @@ TEST(ReadFragmentTest, AFragmentThatDoesNotReadWholeIsNotReadAtAll) {
          }) {
         EXPECT_FALSE(ReadFragment(fragment).has_value()) << fragment;
     }
+    // A value longer than a box holds would be cut into another number.
+    EXPECT_FALSE(ReadFragment("find=&h=" + std::string(40000, '1')).has_value());
 }
 
 // A link can ask for what a user could not set; the window refuses it as it
@@ -136,9 +144,6 @@ TEST(FillWindowTest, WhatTheWindowRefusesStaysRefused) {
     EXPECT_EQ(state.OutputUnits(Quantity::Modulus).Chosen(), std::nullopt);  // E is given
     EXPECT_EQ(state.Input(Quantity::Thickness).text, "1.5");
     EXPECT_EQ(state.InputUnits(Quantity::Modulus).Chosen(), 2);
-    // A text longer than a box holds is refused whole, not cut.
-    const std::string tooLong = "find=&h=" + std::string(40000, '1');
-    EXPECT_EQ(FilledWindow(tooLong).model.State().Input(Quantity::Height).text, "");
 }
 
 }  // namespace
