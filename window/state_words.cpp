@@ -7,6 +7,7 @@
 #include "window/case_names.h"
 #include "window/command_line.h"
 #include "window/given_value.h"
+#include "window/input_filter.h"
 #include "window/window_model.h"
 
 namespace velmora::window {
@@ -50,6 +51,9 @@ int HexDigit(char c) {
 // A part of an address with its %XX escapes decoded (a mail program may
 // escape "^" and a browser "σ"); nothing for a "%" without two hex digits.
 std::optional<std::string> Unescaped(std::string_view part) {
+    if (part.find('%') == std::string_view::npos) {
+        return std::string(part);
+    }
     std::string text;
     for (std::size_t i = 0; i < part.size(); ++i) {
         if (part[i] != '%') {
@@ -70,7 +74,10 @@ std::optional<std::string> Unescaped(std::string_view part) {
 // A given value as the command line reads it, or a unit word alone: a box
 // left empty in a unit the user chose.
 bool ReadValue(Quantity q, std::string_view value, StateWords& words) {
-    if (const Checked<int> unit = UnitItemNamed(q, value); !value.empty() && unit.ok()) {
+    const bool unitAlone =
+        !value.empty() && !IsNumberCharacter(static_cast<unsigned char>(value[0]));
+    if (const Checked<int> unit = unitAlone ? UnitItemNamed(q, value) : Checked<int>(CaseError{});
+        unit.ok()) {
         words.Text(q).emplace();
         words.InputItem(q) = unit.value();
         return true;

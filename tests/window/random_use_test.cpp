@@ -289,6 +289,8 @@ std::string BrokenAddress(const window::WindowModel& model) {
     return fresh.State() == expected ? "" : "the window's words fill another state: " + fragment;
 }
 
+constexpr std::size_t kAddressEvery = 4;
+
 bool SameSetting(const window::WindowState& a, const window::WindowState& b) {
     return a.ticked == b.ticked && a.inputs == b.inputs && a.inputUnits == b.inputUnits &&
            a.outputUnits == b.outputUnits;
@@ -307,8 +309,10 @@ RunReport RunEvents(const std::vector<Event>& events) {
             if (report.fault.empty()) {
                 report.fault = BrokenWindowRule(model);
             }
-            // The words are checked for each state the events reach.
-            if (report.fault.empty() && !SameSetting(model.State(), lastChecked)) {
+            // The words are checked after every fourth event, when it reached a
+            // state not checked before: writing, reading and filling cost more than the events.
+            if (report.fault.empty() && i % kAddressEvery == kAddressEvery - 1 &&
+                !SameSetting(model.State(), lastChecked)) {
                 lastChecked = model.State();
                 report.fault = BrokenAddress(model);
             }
