@@ -54,6 +54,7 @@ std::optional<std::string> PlainDecimal(Quantity q, std::string_view mantissa,
     if (point != std::string_view::npos) {
         digits += mantissa.substr(point + 1);
     }
+    // The page's library has no std::ranges::count.
     if (digits.empty() || std::count(mantissa.begin(), mantissa.end(), '.') > 1) {
         return std::nullopt;
     }
