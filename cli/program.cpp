@@ -223,6 +223,9 @@ class CaseRunner {
           writer_(writer),
           given_(given),
           strictUnits_(request.strictUnits),
+          panelTexts_(request.format.value_or(request.batch ? Format::Csv : Format::Text) !=
+                          Format::Csv ||
+                      request.panel),
           language_(request.language),
           err_(err) {}
 
@@ -233,7 +236,7 @@ class CaseRunner {
             return;
         }
         EchoInputs(values, true);
-        const CaseOutcome& outcome = calculator_.Run(values.inputs);
+        const CaseOutcome& outcome = calculator_.Run(values.inputs, panelTexts_);
         CaseRecord record{Echoed(), label, line, outcome.code, nullptr, {}, passed};
         if (outcome.end == CaseEnd::Result) {
             record.shown = &outcome.shown;
@@ -324,6 +327,7 @@ class CaseRunner {
     Writer& writer_;
     std::span<const Quantity> given_;
     bool strictUnits_;
+    bool panelTexts_;  // whether the output shows the panel's words, not the values alone
     window::Language language_;
     std::FILE* err_;
     std::array<EchoedInput, kQuantityCount> echo_{};
