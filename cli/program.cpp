@@ -280,10 +280,10 @@ class CaseRunner {
             if (std::optional<UsageError> notGiven = window::NotGiven(q, text)) {
                 return notGiven;
             }
-            const std::string name(AsciiName(q));
             if (Info(q).units == UnitFamily::None || values.inputs.unitItems[slot]) {
                 continue;
             }
+            const std::string name(AsciiName(q));
             const std::string_view unit = UnitWordOf(q, calculator_.DefaultInputItem(q));
             if (strictUnits_) {
                 return UsageError{name + " has no unit (" + UnitWords(q) +

@@ -100,7 +100,11 @@ bool CountsAsMissing(std::string_view text) {
 std::optional<Failure> StoreTypedInput(Quantity q, std::string_view text, UnitCode unit,
                                        WorkingValues& values) {
     if (Info(q).units == UnitFamily::None) {
-        values[q].input.emplace<TypedText>(std::string(text));
+        if (auto* typed = std::get_if<TypedText>(&values[q].input)) {
+            typed->Retype(text);
+        } else {
+            values[q].input.emplace<TypedText>(std::string(text));
+        }
         return std::nullopt;
     }
     const Result<double> working = ReadTypedInput(q, text, unit);
