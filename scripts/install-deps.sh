@@ -18,6 +18,9 @@ packages=(
     desktop-file-utils appstream dpkg-dev file
     # The Debian package's checks: manual pages, lintian, hardening-check.
     groff-base lintian devscripts
+    # The Debian package: its build, and its own tests under autopkgtest, which
+    # installs it on this machine (apt-ftparchive) and opens the window (xvfb-run).
+    debhelper fakeroot autopkgtest apt-utils xauth
     # The page: Emscripten, the font it embeds a subset of and the tools that
     # cut it, and the browser its tests run in (with DejaVu for the test of a
     # computer without Japanese fonts).

@@ -2,8 +2,9 @@
 # Installs what is missing, checks the format of the C++ files, builds
 # everything and runs every test headless: the normal build (also under German
 # and Japanese locales), the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a short fuzzing run, the page in headless Chromium
-# and a benchmark smoke run. Set VELMORA_FUZZ_SECONDS to fuzz longer.
+# UndefinedBehaviorSanitizer, a short fuzzing run, the page in headless Chromium,
+# a benchmark smoke run and the Debian package (built twice and compared,
+# lintian, autopkgtest). Set VELMORA_FUZZ_SECONDS to fuzz longer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -68,5 +69,9 @@ if [[ -d build/bench ]]; then
         echo "$(basename "$bench") ran"
     done
 fi
+
+echo "== The Debian package: two builds compared, lintian, autopkgtest"
+# Also reruns the tests of build/ that need an outside tool, failing on a skip.
+bash tests/packaging/check_debian_package.sh build "$jobs"
 
 echo "== All tests passed"

@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
 # Unpacks the Debian package into a scratch root and checks that a desktop would
-# find the programs, their manual pages, entry, icons and metadata, and that the
+# find the programs, their manual pages, entry, icons and metadata, that the
+# copyright file and changelog are where Debian keeps them, and that the
 # installed programs are built as Debian builds them.
-# Usage: check_deb.sh DEB_DIR APP_ID PROGRAM...
+# Usage: check_deb.sh DEB APP_ID PROGRAM...
 set -euo pipefail
 # The checks read readelf's output, which a translated locale would change.
 export LC_ALL=C
-deb_dir=$1
+deb=$1
 app_id=$2
 shift 2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-deb=$(ls "$deb_dir"/*.deb)
 dpkg-deb --info "$deb" > "$scratch/info"
 dpkg -x "$deb" "$scratch/root"
 root=$scratch/root
@@ -40,5 +40,8 @@ for size in 16 22 24 32 48 64 128 256; do
     png="$root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
     [[ -f "$png" ]] || fail "no ${size}px icon"
     file "$png" | grep -q "$size x $size" || fail "${size}px icon has another size"
+done
+for doc in copyright changelog.gz; do
+    [[ -f "$root/usr/share/doc/velmora/$doc" ]] || fail "no /usr/share/doc/velmora/$doc"
 done
 echo "package layout ok: $(basename "$deb")"

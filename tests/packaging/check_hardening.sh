@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs Debian's hardening-check on the programs in the Debian package: PIE,
 # stack protector, read-only relocations and immediate binding.
-# Usage: check_hardening.sh DEB_DIR PROGRAM...
+# Usage: check_hardening.sh DEB PROGRAM...
 #
 # Two checks are left out as unreliable here. Fortify is seen only when a call
 # copies into a buffer whose size the compiler knows; the programs' few copies
@@ -12,11 +12,11 @@
 set -euo pipefail
 # hardening-check reads readelf's output, which a translated locale would change.
 export LC_ALL=C
-deb_dir=$1
+deb=$1
 shift
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-dpkg -x "$(ls "$deb_dir"/*.deb)" "$scratch"
+dpkg -x "$deb" "$scratch"
 for program in "$@"; do
     hardening-check --nofortify --nocfprotection "$scratch/usr/bin/$program"
 done
