@@ -98,8 +98,9 @@ Options:
   --json          one JSON object per line for each case: the panel's texts
                   (caption, rows, notes), and "found", each value found by
                   quantity and source ("P", "sigma", or "both" for a value
-                  one relation gives from the other's): its double in full
-                  as "value", the panel's digits as "shown", its "unit"; and
+                  one relation gives from the other's): the double the
+                  calculation gave as "value", the panel's digits as
+                  "shown", its "unit"; and
                   "terms", each grouped term or formula side by its formula
   --csv           a header, then one line for each case: the inputs, a
                   column for each value found, named QUANTITY@SOURCE as
@@ -108,8 +109,9 @@ Options:
   --panel         CSV: the panel's texts as well (caption, label1, value1,
                   unit1, label2, value2, unit2, note1 to note3)
   --digits WHICH  CSV: the found values in the panel's digits (shown, the
-                  default) or as the shortest text that reads back as the
-                  same double (full)
+                  default) or in full (full): the double the calculation
+                  gave, before a 7-digit row rounds it, as the shortest text
+                  that reads back as the same double
   --strict-units  refuse a P, sigma or E given without a unit
   --lang en       the window's messages in English (ja: Japanese, the default)
   --              the end of the options: only NAME=VALUE follow

@@ -224,12 +224,16 @@ Result<float> RoundToSingle(double value) {
     return rounded;
 }
 
-Result<float> EvaluateSingle(const Expression& expression, const Operands& operands) {
+Result<SingleValue> EvaluateSingle(const Expression& expression, const Operands& operands) {
     const Result<double> value = Evaluate(expression, operands);
     if (!value.ok()) {
         return value.failure();
     }
-    return RoundToSingle(value.value());
+    const Result<float> rounded = RoundToSingle(value.value());
+    if (!rounded.ok()) {
+        return rounded.failure();
+    }
+    return SingleValue{rounded.value(), value.value()};
 }
 
 Result<double> ConvertedToUnit(double working, UnitCode code) {
@@ -240,12 +244,16 @@ Result<double> ConvertedToUnit(double working, UnitCode code) {
     return converted;
 }
 
-Result<float> ShownInUnit(double working, UnitCode code) {
+Result<SingleValue> ShownInUnit(double working, UnitCode code) {
     const Result<double> converted = ConvertedToUnit(working, code);
     if (!converted.ok()) {
         return converted.failure();
     }
-    return RoundToSingle(converted.value());
+    const Result<float> rounded = RoundToSingle(converted.value());
+    if (!rounded.ok()) {
+        return rounded.failure();
+    }
+    return SingleValue{rounded.value(), converted.value()};
 }
 
 }  // namespace velmora

@@ -31,6 +31,7 @@ void ExpectSameValue(const std::optional<AnswerValue>& a, const std::optional<An
         return;
     }
     EXPECT_TRUE(SameBits(a->value, b->value)) << a->value << " against " << b->value;
+    EXPECT_TRUE(SameBits(a->calculated, b->calculated));
     EXPECT_EQ(a->digits, b->digits);
     EXPECT_EQ(a->unit, b->unit);
     EXPECT_EQ(a->term, b->term);
