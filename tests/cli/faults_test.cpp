@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -248,7 +249,7 @@ TEST(VelmoraCalcFaults, ALineCutByAReadErrorIsNeverCalculated) {
         EXPECT_EQ(Columns(lines[0], lines[i]).at("E"), "200000");
     }
     EXPECT_NE(said.find("reading the batch failed at line " + std::to_string(whole + 1) +
-                        ", which is not calculated: Input/output error"),
+                        ", which is not calculated: " + std::strerror(EIO)),
               std::string::npos)
         << said;
 }

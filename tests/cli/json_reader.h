@@ -4,12 +4,14 @@
 // numbers. Reading it back, rather than comparing bytes, checks that every
 // object is well formed as well as what it says.
 
+#include <charconv>
 #include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <variant>
 #include <vector>
 
@@ -101,7 +103,14 @@ class JsonReader {
         if (at_ == start) {
             return std::nullopt;
         }
-        return Json{std::stod(std::string(text_.substr(start, at_ - start)))};
+        // Read as JSON means it, whatever the locale's decimal point.
+        double number = 0.0;
+        const std::string_view digits = text_.substr(start, at_ - start);
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), number).ec !=
+            std::errc{}) {
+            return std::nullopt;
+        }
+        return Json{number};
     }
 
     // A string with the escapes the program writes: \" \\ \n and \u00XX.

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <charconv>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -57,7 +57,9 @@ void ExpectSameValue(const Json& value, const std::string& panel, const std::str
     const std::string& shown = value["shown"].Text();
     EXPECT_TRUE(ShowsAs(number, shown)) << number << " shown as " << shown;
     EXPECT_NE(panel.find(shown), std::string::npos) << shown << " not on the panel " << panel;
-    EXPECT_EQ(std::strtod(csv.c_str(), nullptr), number) << csv;
+    double read = 0.0;
+    std::from_chars(csv.data(), csv.data() + csv.size(), read);
+    EXPECT_EQ(read, number) << csv;
 }
 
 TEST(ValuesByName, AreTheAnswersDoublesForEveryCode) {
