@@ -7,6 +7,7 @@
 #include "cli/output.h"
 #include "window/case_names.h"
 #include "window/given_value.h"
+#include "window/input_filter.h"
 
 namespace velmora::cli {
 
@@ -43,9 +44,29 @@ bool HasDecimalComma(std::string_view cell, char delimiter) {
            cell.find('.') == std::string_view::npos;
 }
 
+// A cell of digits and "." alone, as nearly every cell of a batch is: the
+// split of such a value is the cell itself, with no unit and no notation.
+bool PlainNumber(std::string_view cell) {
+    return !cell.empty() && cell.size() <= window::kInputTextLimit &&
+           std::ranges::all_of(cell, [](char c) {
+               return window::IsNumberCharacter(static_cast<unsigned char>(c));
+           });
+}
+
 // Reads one cell of a quantity, its unit cell beside it.
 Checked<GivenValue> ReadCell(Quantity q, std::string_view cell, std::string_view unitCell,
                              char delimiter) {
+    if (PlainNumber(cell)) {
+        GivenValue given{cell, std::nullopt, std::nullopt};
+        if (!unitCell.empty()) {
+            const Checked<int> item = UnitItemNamed(q, unitCell);
+            if (!item.ok()) {
+                return item.failure();
+            }
+            given.unitItem = item.value();
+        }
+        return given;
+    }
     std::string pointed;
     std::string_view text = cell;
     if (HasDecimalComma(cell, delimiter)) {
