@@ -187,13 +187,6 @@ Operands Operands::With(Quantity q, double value) const {
     return chained;
 }
 
-std::optional<double> Operands::Read(Quantity q) const {
-    if (standIn_ == q) {
-        return standInValue_;
-    }
-    return InputNumber(*values_, q);
-}
-
 Failure Operands::Failed(Quantity q) const {
     return ReadInput(*values_, q).failure();
 }

@@ -8,6 +8,7 @@
 #include "core/failure.h"
 #include "core/quantity.h"
 #include "core/units.h"
+#include "core/working_values.h"
 
 namespace velmora {
 
@@ -103,7 +104,9 @@ class Operands {
 
     // The number `q` reads as; nothing when it reads as none, and then Failed
     // says why.
-    std::optional<double> Read(Quantity q) const;
+    std::optional<double> Read(Quantity q) const {
+        return standIn_ == q ? std::optional<double>(standInValue_) : InputNumber(*values_, q);
+    }
     Failure Failed(Quantity q) const;
 
     // False for the value a chained entry calculated: a zero there is not a
