@@ -54,7 +54,8 @@ std::optional<std::string> PlainDecimal(Quantity q, std::string_view mantissa,
     if (point != std::string_view::npos) {
         digits += mantissa.substr(point + 1);
     }
-    if (digits.empty() || std::ranges::count(mantissa, '.') > 1) {
+    // The page's library has no std::ranges::count.
+    if (digits.empty() || std::count(mantissa.begin(), mantissa.end(), '.') > 1) {
         return std::nullopt;
     }
     exponent.remove_prefix(1);
