@@ -21,7 +21,8 @@ bool TakenAsItIs(std::string_view text) {
     if (text.size() > kInputTextLimit) {
         return false;
     }
-    return std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
 }
 
 }  // namespace
