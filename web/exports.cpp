@@ -63,6 +63,17 @@ EMSCRIPTEN_KEEPALIVE void velmora_start() {
     Session().StartUp();
 }
 
+// A fresh window filled from the words of the page's address; 0 when they do
+// not read whole, and the window stays as it was.
+EMSCRIPTEN_KEEPALIVE int velmora_restore(const char* fragment, int length) {
+    return Session().Restore(Text(fragment, length)) ? 1 : 0;
+}
+
+// The window's state as the words of the page's address.
+EMSCRIPTEN_KEEPALIVE const char* velmora_address() {
+    return Returned(Session().Address());
+}
+
 EMSCRIPTEN_KEEPALIVE void velmora_set_box(int digit, int ticked) {
     if (IsDigit(digit)) {
         Session().Run([q = static_cast<Quantity>(digit), ticked](WindowModel& model) {
@@ -102,9 +113,20 @@ EMSCRIPTEN_KEEPALIVE void velmora_set_result_text(int box, const char* text, int
 // and opens the help and About windows.
 EMSCRIPTEN_KEEPALIVE void velmora_command(int command) {
     if (command >= 0 && command <= static_cast<int>(Command::About)) {
-        Session().Run(
-            [command = static_cast<Command>(command)](WindowModel& model) { model.Run(command); });
+        Session().RunCommand(static_cast<Command>(command));
     }
+}
+
+// What a copy of the result panel puts on the clipboard: {"text", "html"}, or
+// {} while the panel shows no calculated answer.
+EMSCRIPTEN_KEEPALIVE const char* velmora_copied_result() {
+    velmora::web::JsonWriter json;
+    json.BeginObject();
+    if (const auto copied = Session().CopiedPanel()) {
+        json.Field("text", copied->text).Field("html", copied->html);
+    }
+    json.EndObject();
+    return Returned(json.Text());
 }
 
 // The user's answer to the waiting message: 1 for Yes or OK, 0 for No.

@@ -44,18 +44,50 @@
             return;
         }
         call("start");
-        mirror();
+        restoreFromAddress();
         frm1.inert = false;
         tabStops()[0]?.focus();
         document.documentElement.dataset.state = "running";
         VelmoraStart.replayEarlyKeys();
     }
 
-    // After every event: the model's state into the controls, and the message
-    // that the event is waiting on, if any.
-    function mirror({ announce = false } = {}) {
+    // ---- The page's address keeps the window's state, in velmora-calc's words,
+    // so that reload, Back and a mailed link come back to what was on the screen.
+
+    const addressWithout = () => location.href.split("#")[0];
+    let keptAddress = "";
+
+    // The window as the address says, filled as the user would have filled it
+    // and not calculated; words that do not read whole leave it as it starts.
+    function restoreFromAddress() {
+        keptAddress = location.hash;
+        const words = location.hash.slice(1);
+        if (words) callWithText("restore", [], words);
+        mirror({ keep: false });
+    }
+
+    function keepInAddress() {
+        const address = `#${program.UTF8ToString(call("address"))}`;
+        if (address !== location.hash) history.replaceState(history.state, "", address);
+        keptAddress = location.hash;
+    }
+
+    // An address changed by hand (a link pasted into this tab) fills the
+    // window afresh; one that does not read whole changes nothing.
+    window.addEventListener("hashchange", () => {
+        if (!program || openDialog() || location.hash === keptAddress) return;
+        const words = location.hash.slice(1);
+        keptAddress = location.hash;
+        if (!words) return;
+        if (callWithText("restore", [], words)) mirror({ keep: false });
+    });
+
+    // After every event: the model's state into the controls, the address
+    // that keeps it, and the message that the event is waiting on, if any.
+    function mirror({ announce = false, keep = true } = {}) {
         const state = readJson(call("state"));
         View.mirror(state, byId);
+        if (keep) keepInAddress();
         fitResultTexts();
         if (state.message) {
             showMessage(state.message);
@@ -146,6 +178,9 @@
     function end() {
         closeMenus();
         program = null;
+        // A restart begins as the program always does, with no inputs kept.
+        history.replaceState(history.state, "", addressWithout());
+        keptAddress = "";
         frm1.remove();
         const ended = byId("ended-template").content.firstElementChild.cloneNode(true);
         main.append(ended);
@@ -190,7 +225,17 @@
         if (taken) {
             const caret = start + (box.value.length - kept);
             box.setSelectionRange(caret, caret);
+        } else {
+            signRefused(box);
         }
+    }
+
+    // Where the desktop beeps at a refused text, the box's edge flashes briefly.
+    function signRefused(box) {
+        box.classList.remove("refused");
+        void box.offsetWidth; // a second refusal flashes again
+        box.classList.add("refused");
+        box.addEventListener("animationend", () => box.classList.remove("refused"), { once: true });
     }
 
     const isInputBox = (element) => element instanceof HTMLInputElement && element.dataset.digit !== undefined && frm1.contains(element);
@@ -436,7 +481,9 @@
         if (!program || openDialog() || (!frm1.contains(event.target) && event.target !== document.body)) return;
         const items = openMenu();
         const plain = !event.ctrlKey && !event.metaKey && !event.shiftKey;
-        if (items) {
+        if (selectResultPanel(event)) {
+            return;
+        } else if (items) {
             menuKey(event, items);
         } else if (barHasFocus()) {
             barModeKey(event);
@@ -460,6 +507,30 @@
         if (!program || openDialog() || (!frm1.contains(event.target) && event.target !== document.body)) return;
         event.preventDefault();
         toggleBar();
+    });
+
+    // ---- Copying the result: the panel as velmora-calc writes it, after the
+    // command line that calculates it, and as a table a spreadsheet takes.
+
+    // Ctrl+A in the result panel selects the panel, not the text of one box.
+    function selectResultPanel(event) {
+        const panel = byId("fra3");
+        if (!(event.ctrlKey || event.metaKey) || event.altKey || event.shiftKey || event.code !== "KeyA" || !panel.contains(document.activeElement)) return false;
+        event.preventDefault();
+        getSelection().selectAllChildren(panel);
+        return true;
+    }
+
+    // A selection of the page that takes in the result panel copies the panel;
+    // characters selected inside one box are copied as they are.
+    document.addEventListener("copy", (event) => {
+        const selection = getSelection();
+        if (!program || openDialog() || selection.isCollapsed || !selection.getRangeAt(0).intersectsNode(byId("fra3"))) return;
+        const copied = readJson(call("copied_result"));
+        if (copied.text === undefined) return;
+        event.clipboardData.setData("text/plain", copied.text);
+        event.clipboardData.setData("text/html", copied.html);
+        event.preventDefault();
     });
 
     // Every drag is a copy, as on the desktop: a drop puts a copy in, and

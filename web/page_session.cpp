@@ -3,8 +3,11 @@
 #include <string>
 #include <variant>
 
+#include "window/calculated_case.h"
+#include "window/command_line.h"
 #include "window/message_texts.h"
 #include "window/messages.h"
+#include "window/state_words.h"
 
 namespace velmora::web {
 namespace {
@@ -29,7 +32,22 @@ PendingMessage BoxFor(const window::OpenMessage& message) {
 void PageSession::StartUp() {
     model_ = std::make_unique<window::WindowModel>();
     pending_.reset();
+    calculated_.reset();
     Run([](window::WindowModel& model) { model.StartUp(); });
+}
+
+bool PageSession::Restore(std::string_view fragment) {
+    const std::optional<window::StateWords> words = window::ReadFragment(fragment);
+    if (!words) {
+        return false;
+    }
+    StartUp();
+    Run([&words](window::WindowModel& model) { window::FillWindow(model, *words); });
+    return true;
+}
+
+std::string PageSession::Address() const {
+    return window::Fragment(Shown());
 }
 
 void PageSession::Run(const Event& event) {
@@ -41,12 +59,43 @@ void PageSession::Run(const Event& event) {
     TakeWaiting();
 }
 
+void PageSession::RunCommand(window::Command command) {
+    const bool calculates = command == window::Command::Calculate && !pending_;
+    Run([command](window::WindowModel& model) { model.Run(command); });
+    if (calculates) {
+        KeepAnswer();
+    }
+}
+
 void PageSession::Answer(bool answer) {
     if (!pending_) {
         return;
     }
+    // Only a question about a missing input goes on with a calculation.
+    const bool calculating = std::holds_alternative<window::MissingInput>(*model_->Waiting());
     model_->Answer(answer);
     TakeWaiting();
+    if (calculating) {
+        KeepAnswer();
+    }
+}
+
+void PageSession::KeepAnswer() {
+    const ShownAnswer& last = model_->LastAnswer();
+    if (pending_ || !last.answer) {
+        return;
+    }
+    const window::WindowState& state = model_->State();
+    calculated_ = CalculatedAnswer{
+        window::CommandLine(window::CalculatedCase(state, model_->Values().arithmeticCode)),
+        last.texts, state.results};
+}
+
+std::optional<CopiedResult> PageSession::CopiedPanel() const {
+    if (!calculated_ || calculated_->panel != Shown().results) {
+        return std::nullopt;
+    }
+    return CopyOf(calculated_->commandLine, ReadShown(calculated_->texts));
 }
 
 void PageSession::TakeWaiting() {

@@ -7,9 +7,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "web/copied_result.h"
 #include "window/control_model.h"
+#include "window/result_panel.h"
+#include "window/window_commands.h"
 #include "window/window_model.h"
 
 namespace velmora::web {
@@ -44,10 +48,24 @@ class PageSession {
     // A fresh window, as the program starts.
     void StartUp();
 
+    // A fresh window filled from the words of a page's address, as the user
+    // would have filled it, and not calculated. False, changing nothing, for
+    // words that do not read whole.
+    bool Restore(std::string_view fragment);
+    // The window's state as the words of the page's address.
+    std::string Address() const;
+
     // One user event on the window. Returns with Pending() set when it shows a
     // message; the event goes on with Answer(). Ignored while a message waits.
     void Run(const Event& event);
+    // One of the commands the model carries out, as Run does it.
+    void RunCommand(window::Command command);
     void Answer(bool answer);
+
+    // What a copy of the result panel puts on the clipboard, while the panel
+    // shows what a calculation left on it; nothing once it shows anything else
+    // (cleared, failed, edited by hand).
+    std::optional<CopiedResult> CopiedPanel() const;
 
     // The message waiting for an answer, if any.
     const std::optional<PendingMessage>& Pending() const { return pending_; }
@@ -56,10 +74,21 @@ class PageSession {
     const window::WindowState& Shown() const { return model_->State(); }
 
   private:
+    // The case of the answer the panel shows, as it was when calculated: the
+    // inputs may change afterwards while the panel still shows their result.
+    struct CalculatedAnswer {
+        std::string commandLine;
+        PanelFill texts;
+        ResultPanel panel;
+    };
+
     void TakeWaiting();
+    // After a calculate command has gone as far as it goes: its answer, if it showed one.
+    void KeepAnswer();
 
     std::unique_ptr<window::WindowModel> model_;
     std::optional<PendingMessage> pending_;
+    std::optional<CalculatedAnswer> calculated_;
 };
 
 }  // namespace velmora::web

@@ -173,5 +173,60 @@ TEST(PageSession, TakesNoEventWhileAMessageWaits) {
     EXPECT_EQ(page.Shown().Input(Quantity::Pitch).text, "");
 }
 
+// A copy of the result panel: the case that was calculated, even after its
+// inputs have changed, and nothing once the panel shows something else.
+TEST(PageSession, CopiesTheCalculatedCaseWithThePanelThatShowsIt) {
+    web::PageSession page;
+    page.StartUp();
+    page.Run(TypeTypical);
+    EXPECT_FALSE(page.CopiedPanel().has_value()) << "nothing calculated yet";
+    page.RunCommand(window::Command::Calculate);
+    const std::string typical =
+        "velmora-calc p=10 t=0.3 Dm=50 h=6 N=10 delta=5 E=200000N/mm^2 --find P,sigma "
+        "--out P=N,sigma=Pa\n計算結果\nP = 456.4355 N\nσ = 3.423266E+08 Pa\n";
+    ASSERT_TRUE(page.CopiedPanel().has_value());
+    EXPECT_EQ(page.CopiedPanel()->text, typical);
+    EXPECT_EQ(page.CopiedPanel()->html,
+              "<meta charset=\"utf-8\"><table><tr><td colspan=\"3\">velmora-calc p=10 t=0.3 "
+              "Dm=50 h=6 N=10 delta=5 E=200000N/mm^2 --find P,sigma --out P=N,sigma=Pa</td></tr>"
+              "<tr><td colspan=\"3\">計算結果</td></tr>"
+              "<tr><td>P =</td><td>456.4355</td><td>N</td></tr>"
+              "<tr><td>σ =</td><td>3.423266E+08</td><td>Pa</td></tr></table>");
+
+    // Changed inputs, and a calculation answered No, leave the panel and its case.
+    page.Run([](WindowModel& model) { model.SetInputText(Quantity::Pitch, "20"); });
+    page.Run([](WindowModel& model) { model.SetInputText(Quantity::Thickness, ""); });
+    page.RunCommand(window::Command::Calculate);
+    page.Answer(false);
+    EXPECT_EQ(page.CopiedPanel()->text, typical);
+
+    // A box answered Yes for is found, not given as the zero typed into it.
+    page.Run([](WindowModel& model) {
+        model.SetBoxValue(Quantity::Stress, false);
+        model.SetInputText(Quantity::Thickness, "0.3");
+        model.SetInputText(Quantity::Pitch, "10");
+    });
+    page.RunCommand(window::Command::Calculate);
+    page.Answer(true);
+    ASSERT_FALSE(page.Pending());
+    EXPECT_EQ(page.CopiedPanel()->text, typical);
+
+    for (const Event& away : {Event([](WindowModel& model) { model.ClearResults(); }),
+                              Event([](WindowModel& model) { model.SetResultText(1, "1"); })}) {
+        page.RunCommand(window::Command::Calculate);
+        page.Answer(true);
+        ASSERT_TRUE(page.CopiedPanel().has_value());
+        page.Run(away);
+        EXPECT_FALSE(page.CopiedPanel().has_value());
+    }
+    page.RunCommand(window::Command::Calculate);
+    page.Answer(true);
+    page.Run([](WindowModel& model) { model.SetInputText(Quantity::Thickness, "1..2"); });
+    page.RunCommand(window::Command::Calculate);
+    page.Answer(true);
+    ASSERT_TRUE(page.Pending()) << "the failure's notice";
+    EXPECT_FALSE(page.CopiedPanel().has_value()) << "a failure empties the panel";
+}
+
 }  // namespace
 }  // namespace velmora::testing

@@ -30,6 +30,7 @@
 #include "tests/support/window_invariants.h"
 #include "window/control_model.h"
 #include "window/input_filter.h"
+#include "window/state_words.h"
 #include "window/window_model.h"
 
 namespace velmora::testing {
@@ -272,17 +273,48 @@ std::string Apply(AnsweredModel& model, AnsweringMessages& messages, const Event
     return BrokenAdvice(messages.Take(), 0);
 }
 
+// The window's words, as a page keeps them in its address, fill a fresh
+// window into the state the user left, the result panel aside.
+std::string BrokenAddress(const window::WindowModel& model) {
+    const std::string fragment = window::Fragment(model.State());
+    const std::optional<window::StateWords> words = window::ReadFragment(fragment);
+    if (!words) {
+        return "the window's words do not read back: " + fragment;
+    }
+    window::WindowModel fresh;
+    fresh.StartUp();
+    window::FillWindow(fresh, *words);
+    window::WindowState expected = model.State();
+    expected.results = fresh.State().results;
+    return fresh.State() == expected ? "" : "the window's words fill another state: " + fragment;
+}
+
+constexpr std::size_t kAddressEvery = 4;
+
+bool SameSetting(const window::WindowState& a, const window::WindowState& b) {
+    return a.ticked == b.ticked && a.inputs == b.inputs && a.inputUnits == b.inputUnits &&
+           a.outputUnits == b.outputUnits;
+}
+
 RunReport RunEvents(const std::vector<Event>& events) {
     RunReport report;
     AnsweringMessages messages;
     AnsweredModel model(messages);
     model.StartUp();
     messages.Take();
+    window::WindowState lastChecked;
     for (std::size_t i = 0; i < events.size(); ++i) {
         try {
             report.fault = Apply(model, messages, events[i], report);
             if (report.fault.empty()) {
                 report.fault = BrokenWindowRule(model);
+            }
+            // The words are checked after every fourth event, when it reached a
+            // state not checked before: writing, reading and filling cost more than the events.
+            if (report.fault.empty() && i % kAddressEvery == kAddressEvery - 1 &&
+                !SameSetting(model.State(), lastChecked)) {
+                lastChecked = model.State();
+                report.fault = BrokenAddress(model);
             }
         } catch (const std::exception& e) {
             report.fault = std::string("exception: ") + e.what();
