@@ -45,7 +45,8 @@ bool HasDecimalComma(std::string_view cell, char delimiter) {
 }
 
 // A cell of digits and "." alone, as nearly every cell of a batch is: the
-// split of such a value is the cell itself, with no unit and no notation.
+// split of such a value is the cell itself, with no unit and no notation, so
+// it needs no split.
 bool PlainNumber(std::string_view cell) {
     return !cell.empty() && cell.size() <= window::kInputTextLimit &&
            std::ranges::all_of(cell, [](char c) {
@@ -56,17 +57,6 @@ bool PlainNumber(std::string_view cell) {
 // Reads one cell of a quantity, its unit cell beside it.
 Checked<GivenValue> ReadCell(Quantity q, std::string_view cell, std::string_view unitCell,
                              char delimiter) {
-    if (PlainNumber(cell)) {
-        GivenValue given{cell, std::nullopt, std::nullopt};
-        if (!unitCell.empty()) {
-            const Checked<int> item = UnitItemNamed(q, unitCell);
-            if (!item.ok()) {
-                return item.failure();
-            }
-            given.unitItem = item.value();
-        }
-        return given;
-    }
     std::string pointed;
     std::string_view text = cell;
     if (HasDecimalComma(cell, delimiter)) {
@@ -193,9 +183,21 @@ std::optional<UsageError> TypeLine(const CsvRecord& record, const BatchColumns& 
         if (!columns.value[slot]) {
             continue;
         }
-        Checked<GivenValue> given =
-            ReadCell(info.quantity, Trimmed(record.fields[*columns.value[slot]]),
-                     CellOf(record, columns.unit[slot]), delimiter);
+        const std::string_view cell = Trimmed(record.fields[*columns.value[slot]]);
+        const std::string_view unitCell = CellOf(record, columns.unit[slot]);
+        if (PlainNumber(cell)) {
+            std::optional<int> item;
+            if (!unitCell.empty()) {
+                const Checked<int> named = UnitItemNamed(info.quantity, unitCell);
+                if (!named.ok()) {
+                    return refused(named.failure());
+                }
+                item = named.value();
+            }
+            values.SetPlain(info.quantity, cell, item);
+            continue;
+        }
+        Checked<GivenValue> given = ReadCell(info.quantity, cell, unitCell, delimiter);
         if (!given.ok()) {
             return refused(given.failure());
         }
