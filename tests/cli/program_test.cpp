@@ -207,7 +207,8 @@ TEST(VelmoraCalc, BatchGoesOnPastBadLines) {
         "10,1..2,50,6,10,5,200000,\n"
         "10,0.3,50,6,10,5,20400,kgf/mm^2\n"
         "10,0.3,50,6,10\n"
-        "\"10\",0.3,50,6,10,5,200000,N/mm^2\r\n";
+        "\"10\",0.3,50,6,10,5,200000,N/mm^2\r\n"
+        "10,0.3,50,6,10,5,200000,psi\n";
     const ProgramRun run = RunCalc({"--batch", "-", "--out", "sigma=N/mm^2"}, batch);
     EXPECT_EQ(run.status, 2) << "the short line is a usage error of its own";
     EXPECT_EQ(
@@ -218,13 +219,17 @@ TEST(VelmoraCalc, BatchGoesOnPastBadLines) {
         " 数値を入力し直して下さい。\n"
         "4,12,10,0.3,50,6,10,5,20400,kgf/mm^2,456.2529,N,342.1897,N/mm^2,\n"
         "5,,10,0.3,50,6,10,,,,,,,,\"the line has 5 fields, the header 8\"\n"
-        "6,12,10,0.3,50,6,10,5,200000,N/mm^2,456.4355,N,342.3266,N/mm^2,\n");
+        "6,12,10,0.3,50,6,10,5,200000,N/mm^2,456.4355,N,342.3266,N/mm^2,\n"
+        "7,,10,0.3,50,6,10,5,200000,psi,,,,,\"\"\"psi\"\" is not a unit of E (N/mm^2, kgf/mm^2, "
+        "Pa, or MPa for N/mm^2)\"\n");
     EXPECT_EQ(run.err,
               "velmora-calc: line 2: E=200000 has no unit and is taken in N/mm^2, the window's "
               "default; so is any other E without one\n"
               "velmora-calc: line 3: 「板厚」の入力値「1..2」は数値として読めません。\n"
               "velmora-calc: line 3: 数値を入力し直して下さい。\n"
-              "velmora-calc: line 5: the line has 5 fields, the header 8\n");
+              "velmora-calc: line 5: the line has 5 fields, the header 8\n"
+              "velmora-calc: line 7: \"psi\" is not a unit of E (N/mm^2, kgf/mm^2, Pa, or MPa "
+              "for N/mm^2)\n");
 }
 
 TEST(VelmoraCalc, BatchLinesAsJsonAndTheirStatus) {
