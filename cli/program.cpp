@@ -100,8 +100,8 @@ Options:
                   quantity and source ("P", "sigma", or "both" for a value
                   one relation gives from the other's): the double the
                   calculation gave as "value", the panel's digits as
-                  "shown", its "unit"; and
-                  "terms", each grouped term or formula side by its formula
+                  "shown", its "unit"; and "terms", each grouped term or
+                  formula side by its formula
   --csv           a header, then one line for each case: the inputs, a
                   column for each value found, named QUANTITY@SOURCE as
                   t@P and t@sigma, with its unit in t@P_unit; the terms as
