@@ -7,6 +7,7 @@
 #include "cli/output.h"
 #include "window/case_names.h"
 #include "window/given_value.h"
+#include "window/input_filter.h"
 
 namespace velmora::cli {
 
@@ -41,6 +42,16 @@ std::string_view CellOf(const CsvRecord& record, std::optional<std::size_t> colu
 bool HasDecimalComma(std::string_view cell, char delimiter) {
     return delimiter != ',' && std::ranges::count(cell, ',') == 1 &&
            cell.find('.') == std::string_view::npos;
+}
+
+// A cell of digits and "." alone, as nearly every cell of a batch is: the
+// split of such a value is the cell itself, with no unit and no notation, so
+// it needs no split.
+bool PlainNumber(std::string_view cell) {
+    return !cell.empty() && cell.size() <= window::kInputTextLimit &&
+           std::ranges::all_of(cell, [](char c) {
+               return window::IsNumberCharacter(static_cast<unsigned char>(c));
+           });
 }
 
 // Reads one cell of a quantity, its unit cell beside it.
@@ -172,9 +183,21 @@ std::optional<UsageError> TypeLine(const CsvRecord& record, const BatchColumns& 
         if (!columns.value[slot]) {
             continue;
         }
-        Checked<GivenValue> given =
-            ReadCell(info.quantity, Trimmed(record.fields[*columns.value[slot]]),
-                     CellOf(record, columns.unit[slot]), delimiter);
+        const std::string_view cell = Trimmed(record.fields[*columns.value[slot]]);
+        const std::string_view unitCell = CellOf(record, columns.unit[slot]);
+        if (PlainNumber(cell)) {
+            std::optional<int> item;
+            if (!unitCell.empty()) {
+                const Checked<int> named = UnitItemNamed(info.quantity, unitCell);
+                if (!named.ok()) {
+                    return refused(named.failure());
+                }
+                item = named.value();
+            }
+            values.SetPlain(info.quantity, cell, item);
+            continue;
+        }
+        Checked<GivenValue> given = ReadCell(info.quantity, cell, unitCell, delimiter);
         if (!given.ok()) {
             return refused(given.failure());
         }

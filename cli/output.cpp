@@ -183,8 +183,8 @@ class JsonWriter : public Writer {
     // "value" as a JSON number, then "shown", the panel's digits.
     void Number(const AnswerValue& value) {
         out_.Append("\"value\":");
-        if (std::isfinite(value.value)) {
-            AppendFullNumber(out_, value.value);
+        if (std::isfinite(value.calculated)) {
+            AppendFullNumber(out_, value.calculated);
         } else {
             out_.Append("null");
         }
@@ -370,7 +370,7 @@ class CsvWriter : public Writer {
             return;
         }
         if (choices_.digits == Digits::Full) {
-            AppendFullNumber(out_, value->value);
+            AppendFullNumber(out_, value->calculated);
         } else {
             AppendCsvField(out_, ShownNumber(*value), delimiter_);
         }

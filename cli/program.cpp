@@ -98,9 +98,10 @@ Options:
   --json          one JSON object per line for each case: the panel's texts
                   (caption, rows, notes), and "found", each value found by
                   quantity and source ("P", "sigma", or "both" for a value
-                  one relation gives from the other's): its double in full
-                  as "value", the panel's digits as "shown", its "unit"; and
-                  "terms", each grouped term or formula side by its formula
+                  one relation gives from the other's): the double the
+                  calculation gave as "value", the panel's digits as
+                  "shown", its "unit"; and "terms", each grouped term or
+                  formula side by its formula
   --csv           a header, then one line for each case: the inputs, a
                   column for each value found, named QUANTITY@SOURCE as
                   t@P and t@sigma, with its unit in t@P_unit; the terms as
@@ -108,8 +109,9 @@ Options:
   --panel         CSV: the panel's texts as well (caption, label1, value1,
                   unit1, label2, value2, unit2, note1 to note3)
   --digits WHICH  CSV: the found values in the panel's digits (shown, the
-                  default) or as the shortest text that reads back as the
-                  same double (full)
+                  default) or in full (full): the double the calculation
+                  gave, before a 7-digit row rounds it, as the shortest text
+                  that reads back as the same double
   --strict-units  refuse a P, sigma or E given without a unit
   --lang en       the window's messages in English (ja: Japanese, the default)
   --              the end of the options: only NAME=VALUE follow
@@ -223,6 +225,9 @@ class CaseRunner {
           writer_(writer),
           given_(given),
           strictUnits_(request.strictUnits),
+          panelTexts_(request.format.value_or(request.batch ? Format::Csv : Format::Text) !=
+                          Format::Csv ||
+                      request.panel),
           language_(request.language),
           err_(err) {}
 
@@ -233,7 +238,7 @@ class CaseRunner {
             return;
         }
         EchoInputs(values, true);
-        const CaseOutcome& outcome = calculator_.Run(values.inputs);
+        const CaseOutcome& outcome = calculator_.Run(values.inputs, panelTexts_);
         CaseRecord record{Echoed(), label, line, outcome.code, nullptr, {}, passed};
         if (outcome.end == CaseEnd::Result) {
             record.shown = &outcome.shown;
@@ -277,10 +282,10 @@ class CaseRunner {
             if (std::optional<UsageError> notGiven = window::NotGiven(q, text)) {
                 return notGiven;
             }
-            const std::string name(AsciiName(q));
             if (Info(q).units == UnitFamily::None || values.inputs.unitItems[slot]) {
                 continue;
             }
+            const std::string name(AsciiName(q));
             const std::string_view unit = UnitWordOf(q, calculator_.DefaultInputItem(q));
             if (strictUnits_) {
                 return UsageError{name + " has no unit (" + UnitWords(q) +
@@ -324,6 +329,7 @@ class CaseRunner {
     Writer& writer_;
     std::span<const Quantity> given_;
     bool strictUnits_;
+    bool panelTexts_;  // whether the output shows the panel's words, not the values alone
     window::Language language_;
     std::FILE* err_;
     std::array<EchoedInput, kQuantityCount> echo_{};

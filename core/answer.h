@@ -75,6 +75,10 @@ struct AnswerValue {
     // in the working units (Note::WorkingUnits says which).
     std::string_view unit;
     ValueWords words;
+    // The double the calculation gave, in `unit`: for 7 digits the number
+    // before its rounding to single precision, which a script wants rather
+    // than the widened single; for 15 digits `value` itself.
+    double calculated = 0.0;
 };
 
 struct Answer {

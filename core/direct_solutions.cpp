@@ -28,11 +28,12 @@ Result<AnswerValue> ShownValue(const DirectValue& shown, const WorkingValues& va
         value.unit = UnitWord(Info(quantity).units, unit);
     }
     if (shown.precision == Precision::Single) {
-        const Result<float> single = ShownInUnit(working.value(), unit);
+        const Result<SingleValue> single = ShownInUnit(working.value(), unit);
         if (!single.ok()) {
             return single.failure();
         }
-        value.value = single.value();
+        value.value = single.value().shown;
+        value.calculated = single.value().calculated;
         value.digits = kSingleDigits;
         return value;
     }
@@ -41,6 +42,7 @@ Result<AnswerValue> ShownValue(const DirectValue& shown, const WorkingValues& va
         return converted.failure();
     }
     value.value = converted.value();
+    value.calculated = converted.value();
     value.digits = kDoubleDigits;
     return value;
 }

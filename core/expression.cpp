@@ -60,6 +60,10 @@ class Evaluation {
     }
 
     std::optional<double> Checked(double value, bool fromNonZero) {
+        // Normal and finite, as nearly every step is: nothing to look at.
+        if (std::fabs(value) >= DBL_MIN && std::fabs(value) <= DBL_MAX) {
+            return value;
+        }
         if (const std::optional<FailureKind> fault = StepFault(value, fromNonZero)) {
             return Fail(*fault);
         }
@@ -107,14 +111,16 @@ std::optional<double> Evaluation::TermValue(Term term) {
 // The product of terms[begin, end) formed strictly from the left; a bracketed
 // group is multiplied out first and then joins the product as one factor.
 std::optional<double> Evaluation::ProductOf(const Terms& terms, int begin, int end) {
-    std::optional<double> product;
+    double product = 1.0;
+    bool first = true;
     for (int i = begin; i < end; ++i) {
-        const auto at = [&](int k) { return terms[static_cast<std::size_t>(k)]; };
+        const Term term = terms[static_cast<std::size_t>(i)];
         std::optional<double> factor;
-        if (at(i) == Term::Open) {
+        if (term == Term::Open) {
             int close = i + 1;
             for (int depth = 1; close < end; ++close) {
-                depth += at(close) == Term::Open ? 1 : at(close) == Term::Close ? -1 : 0;
+                const Term inner = terms[static_cast<std::size_t>(close)];
+                depth += inner == Term::Open ? 1 : inner == Term::Close ? -1 : 0;
                 if (depth == 0) {
                     break;
                 }
@@ -122,21 +128,24 @@ std::optional<double> Evaluation::ProductOf(const Terms& terms, int begin, int e
             factor = ProductOf(terms, i + 1, close);
             i = close;
         } else {
-            factor = TermValue(at(i));
+            factor = TermValue(term);
         }
         if (!factor) {
             return std::nullopt;
         }
-        if (!product) {
-            product = factor;
+        if (first) {
+            product = *factor;
+            first = false;
             continue;
         }
-        product = Checked(*product * *factor, *product != 0.0 && *factor != 0.0);
-        if (!product) {
+        const double next = product * *factor;
+        const std::optional<double> checked = Checked(next, product != 0.0 && *factor != 0.0);
+        if (!checked) {
             return std::nullopt;
         }
+        product = *checked;
     }
-    return product.value_or(1.0);
+    return product;
 }
 
 Result<double> Evaluation::Of(const Expression& expression) {
@@ -178,13 +187,6 @@ Operands Operands::With(Quantity q, double value) const {
     return chained;
 }
 
-std::optional<double> Operands::Read(Quantity q) const {
-    if (standIn_ == q) {
-        return standInValue_;
-    }
-    return InputNumber(*values_, q);
-}
-
 Failure Operands::Failed(Quantity q) const {
     return ReadInput(*values_, q).failure();
 }
@@ -215,12 +217,16 @@ Result<float> RoundToSingle(double value) {
     return rounded;
 }
 
-Result<float> EvaluateSingle(const Expression& expression, const Operands& operands) {
+Result<SingleValue> EvaluateSingle(const Expression& expression, const Operands& operands) {
     const Result<double> value = Evaluate(expression, operands);
     if (!value.ok()) {
         return value.failure();
     }
-    return RoundToSingle(value.value());
+    const Result<float> rounded = RoundToSingle(value.value());
+    if (!rounded.ok()) {
+        return rounded.failure();
+    }
+    return SingleValue{rounded.value(), value.value()};
 }
 
 Result<double> ConvertedToUnit(double working, UnitCode code) {
@@ -231,12 +237,16 @@ Result<double> ConvertedToUnit(double working, UnitCode code) {
     return converted;
 }
 
-Result<float> ShownInUnit(double working, UnitCode code) {
+Result<SingleValue> ShownInUnit(double working, UnitCode code) {
     const Result<double> converted = ConvertedToUnit(working, code);
     if (!converted.ok()) {
         return converted.failure();
     }
-    return RoundToSingle(converted.value());
+    const Result<float> rounded = RoundToSingle(converted.value());
+    if (!rounded.ok()) {
+        return rounded.failure();
+    }
+    return SingleValue{rounded.value(), converted.value()};
 }
 
 }  // namespace velmora

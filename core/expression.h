@@ -8,6 +8,7 @@
 #include "core/failure.h"
 #include "core/quantity.h"
 #include "core/units.h"
+#include "core/working_values.h"
 
 namespace velmora {
 
@@ -103,7 +104,9 @@ class Operands {
 
     // The number `q` reads as; nothing when it reads as none, and then Failed
     // says why.
-    std::optional<double> Read(Quantity q) const;
+    std::optional<double> Read(Quantity q) const {
+        return standIn_ == q ? std::optional<double>(standInValue_) : InputNumber(*values_, q);
+    }
     Failure Failed(Quantity q) const;
 
     // False for the value a chained entry calculated: a zero there is not a
@@ -130,8 +133,14 @@ Result<double> Evaluate(const Expression& expression, const Operands& operands);
 // below the smallest normal float.
 Result<float> RoundToSingle(double value);
 
+// A value a row shows in single precision, and the double it was rounded from.
+struct SingleValue {
+    float shown = 0.0F;
+    double calculated = 0.0;
+};
+
 // The expression's value rounded to single precision, as a single-precision row shows it.
-Result<float> EvaluateSingle(const Expression& expression, const Operands& operands);
+Result<SingleValue> EvaluateSingle(const Expression& expression, const Operands& operands);
 
 // A working-unit value converted to the unit it is shown in, kept in double
 // precision; fails if the conversion leaves the double range, loses it to zero
@@ -139,6 +148,6 @@ Result<float> EvaluateSingle(const Expression& expression, const Operands& opera
 Result<double> ConvertedToUnit(double working, UnitCode code);
 
 // A working-unit value as a single-precision row shows it: converted, then rounded.
-Result<float> ShownInUnit(double working, UnitCode code);
+Result<SingleValue> ShownInUnit(double working, UnitCode code);
 
 }  // namespace velmora

@@ -5,19 +5,21 @@
 namespace velmora {
 namespace {
 
-AnswerValue Group(std::string_view term, Relation relation, float value) {
-    return {ValueKind::GroupedTerm, Quantity::Load, term, relation, value, kSingleDigits, {}, {}};
+AnswerValue Group(std::string_view term, Relation relation, const SingleValue& value) {
+    return {
+        ValueKind::GroupedTerm, Quantity::Load, term, relation, value.shown, kSingleDigits, {}, {},
+        value.calculated};
 }
 
 }  // namespace
 
 Result<Answer> RunFormulaPair(const pairs::FormulaPairRow& row, Layout layout,
                               const WorkingValues& values) {
-    const Result<float> load = EvaluateSingle(row.loadValue, values);
+    const Result<SingleValue> load = EvaluateSingle(row.loadValue, values);
     if (!load.ok()) {
         return load.failure();
     }
-    const Result<float> stress = EvaluateSingle(row.stressValue, values);
+    const Result<SingleValue> stress = EvaluateSingle(row.stressValue, values);
     if (!stress.ok()) {
         return stress.failure();
     }

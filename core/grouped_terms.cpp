@@ -20,14 +20,15 @@ AnswerValue SideWritten(std::string_view side, Relation relation) {
 
 Result<Answer> RunGroupedTerm(const grouped::GroupedTermRow& row, Layout layout,
                               const WorkingValues& values) {
-    const Result<float> value = EvaluateSingle(row.value, values);
+    const Result<SingleValue> value = EvaluateSingle(row.value, values);
     if (!value.ok()) {
         return value.failure();
     }
     const Relation relation = RelationOf(row);
     Answer answer{Family::GroupedTerm, layout};
-    answer.Row(1) = AnswerValue{ValueKind::FormulaSide, Quantity::Load, row.right, relation,
-                                value.value(),          kSingleDigits,  {},        {}};
+    answer.Row(1) = AnswerValue{ValueKind::FormulaSide,  Quantity::Load, row.right, relation,
+                                value.value().shown,     kSingleDigits,  {},        {},
+                                value.value().calculated};
     answer.Line(1) = SideWritten(row.left, relation);
     answer.Line(2) = SideWritten(row.right, relation);
     answer.Add(Note::WorkingUnits);

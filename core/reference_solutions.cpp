@@ -27,7 +27,7 @@ std::string_view TermOf(std::string_view item) {
 
 Result<Answer> RunReferenceSolution(const reference::ReferenceRow& row, Layout layout,
                                     const WorkingValues& values) {
-    const Result<float> combined = EvaluateSingle(row.combined, values);
+    const Result<SingleValue> combined = EvaluateSingle(row.combined, values);
     if (!combined.ok()) {
         return combined.failure();
     }
@@ -52,13 +52,15 @@ Result<Answer> RunReferenceSolution(const reference::ReferenceRow& row, Layout l
                          mainValue.value(),
                          kDoubleDigits,
                          UnitOf(main, values),
-                         {row.main->prefix, {}, row.main->diameterUnit}};
+                         {row.main->prefix, {}, row.main->diameterUnit},
+                         mainValue.value()};
     if (HasOutputUnit(main)) {
-        const Result<float> shown = ShownInUnit(mainValue.value(), values.UnitOf(main));
+        const Result<SingleValue> shown = ShownInUnit(mainValue.value(), values.UnitOf(main));
         if (!shown.ok()) {
             return shown.failure();
         }
-        mainLine.value = shown.value();
+        mainLine.value = shown.value().shown;
+        mainLine.calculated = shown.value().calculated;
         mainLine.digits = kSingleDigits;
     }
     // E is converted only now: the main quantity needed it in N/mm^2.
@@ -69,7 +71,8 @@ Result<Answer> RunReferenceSolution(const reference::ReferenceRow& row, Layout l
                            secondValue.value(),
                            kDoubleDigits,
                            UnitOf(second, values),
-                           {row.secondPrefix, {}, row.secondUnit}};
+                           {row.secondPrefix, {}, row.secondUnit},
+                           secondValue.value()};
     if (HasOutputUnit(second)) {
         const Result<double> converted =
             ConvertedToUnit(secondValue.value(), values.UnitOf(second));
@@ -77,6 +80,7 @@ Result<Answer> RunReferenceSolution(const reference::ReferenceRow& row, Layout l
             return converted.failure();
         }
         secondLine.value = converted.value();
+        secondLine.calculated = converted.value();
     }
 
     Answer answer{Family::Reference, layout};
@@ -84,10 +88,11 @@ Result<Answer> RunReferenceSolution(const reference::ReferenceRow& row, Layout l
                                 main,
                                 TermOf(row.item),
                                 row.main->solve->relation,
-                                combined.value(),
+                                combined.value().shown,
                                 kSingleDigits,
                                 {},
-                                {row.item, {}, {}}};
+                                {row.item, {}, {}},
+                                combined.value().calculated};
     answer.Line(1) = secondLine;
     answer.Line(2) = mainLine;
     if (row.workingUnits) {

@@ -33,6 +33,13 @@ class TypedText {
         : text_(std::move(text)), reading_(ReadTyped(text_, UnitCode::Unset)) {}
 
     const std::string& text() const { return text_; }
+
+    // Another text stored in the same place, its room kept: a batch types
+    // millions of texts into the same few boxes.
+    void Retype(std::string_view text) {
+        text_.assign(text);
+        reading_ = ReadTyped(text_, UnitCode::Unset);
+    }
     const NumberReading& reading() const { return reading_; }
 
     bool operator==(const TypedText& other) const { return text_ == other.text_; }

@@ -32,6 +32,9 @@ packages=(
     emscripten python3-fonttools python3-brotli chromium fonts-dejavu-core
     # The trial of drags and a screen reader on the real window (tools/trial).
     dbus-daemon at-spi2-core python3-pyatspi
+    # velmora-calc's output read and written back by pandas (a test), and the
+    # awk that its batch rates are set beside (bench/cli).
+    python3-pandas mawk
 )
 # Commands that may come from elsewhere than Debian's packages (a newer Node
 # brings its own npm); the package is installed only when the command is missing.

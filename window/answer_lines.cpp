@@ -33,12 +33,4 @@ void AppendAnswerLines(const ShownPanel& shown, std::string& text) {
     }
 }
 
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace velmora::window

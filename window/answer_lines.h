@@ -6,6 +6,7 @@
 // only the blanks with which the window's captions pad themselves for the eye
 // are trimmed.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,12 @@ namespace velmora::window {
 void AppendAnswerLines(const ShownPanel& shown, std::string& text);
 
 // A text with its leading and trailing blanks removed.
-std::string_view Trimmed(std::string_view text);
+inline std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
 
 }  // namespace velmora::window

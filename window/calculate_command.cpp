@@ -54,17 +54,13 @@ std::optional<CalculationStop> ReadQuantity(int index, bool answeredYes, WindowS
     // The core reads every typed text; only when a text that is not a number
     // stops the command differs: P, σ and E stop it here, in digit order, the
     // others where a formula uses them.
-    if (!hasUnits) {
-        values[q].input.emplace<TypedText>(box.text);
-        return std::nullopt;
+    const UnitCode unit = hasUnits ? UnitFromGroup(q, state.InputUnits(q)) : UnitCode::Unset;
+    if (hasUnits) {
+        values.UnitOf(q) = unit;
     }
-    const UnitCode unit = UnitFromGroup(q, state.InputUnits(q));
-    values.UnitOf(q) = unit;
-    const Result<double> working = ReadTypedInput(q, box.text, unit);
-    if (!working.ok()) {
-        return ReportFailure(working.failure(), state, values);
+    if (const std::optional<Failure> failure = StoreTypedInput(q, box.text, unit, values)) {
+        return ReportFailure(*failure, state, values);
     }
-    values[q].input = working.value();
     return std::nullopt;
 }
 
@@ -99,6 +95,24 @@ bool CountsAsMissing(std::string_view text) {
     }
     const NumberReading reading = ReadNumber(text);
     return reading.status != ReadStatus::Ok || reading.value == 0.0;
+}
+
+std::optional<Failure> StoreTypedInput(Quantity q, std::string_view text, UnitCode unit,
+                                       WorkingValues& values) {
+    if (Info(q).units == UnitFamily::None) {
+        if (auto* typed = std::get_if<TypedText>(&values[q].input)) {
+            typed->Retype(text);
+        } else {
+            values[q].input.emplace<TypedText>(std::string(text));
+        }
+        return std::nullopt;
+    }
+    const Result<double> working = ReadTypedInput(q, text, unit);
+    if (!working.ok()) {
+        return working.failure();
+    }
+    values[q].input = working.value();
+    return std::nullopt;
 }
 
 std::optional<CalculationStop> StartCalculation(WindowState& state, WorkingValues& values,

@@ -3,7 +3,9 @@
 #include <optional>
 #include <string_view>
 
+#include "core/failure.h"
 #include "core/quantity.h"
+#include "core/units.h"
 #include "window/messages.h"
 
 namespace velmora {
@@ -20,6 +22,13 @@ struct WindowState;
 // than zero. ".5" is half a millimetre, not a blank; "00" and "0.0" are typed
 // zeros and go on to the calculation.
 bool CountsAsMissing(std::string_view text);
+
+// What the typed text of a given quantity (in `unit` for P, σ and E) puts into
+// the working values, read as every calculate command reads it: a P, σ or E
+// as its number in the working unit, whose failure stops the command; another
+// quantity as its text, read where a formula uses it.
+std::optional<Failure> StoreTypedInput(Quantity q, std::string_view text, UnitCode unit,
+                                       WorkingValues& values);
 
 // How far a calculate command has come: the quantities before `next` are read,
 // and `next` is the one whose missing value was just asked about.

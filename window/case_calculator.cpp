@@ -1,15 +1,28 @@
 #include "window/case_calculator.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <variant>
 
 #include "window/answer_text.h"
+#include "window/calculate_command.h"
+#include "window/input_filter.h"
 
 namespace velmora::window {
 namespace {
 
 bool HasUnits(Quantity q) {
     return Info(q).units != UnitFamily::None;
+}
+
+// Whether the input box takes `text` as it is: digits and "." alone, which the
+// rule for a text that arrives in one piece leaves unchanged.
+bool TakenAsItIs(std::string_view text) {
+    if (text.size() > kInputTextLimit) {
+        return false;
+    }
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
 }
 
 }  // namespace
@@ -23,6 +36,7 @@ void CaseCalculator::Answers::Inform(const Notice& notice) {
 }
 
 bool CaseCalculator::Answers::Ask(const MissingInput& /*question*/) {
+    asked = true;
     return true;
 }
 
@@ -61,7 +75,65 @@ std::optional<int> CaseCalculator::DefaultInputItem(Quantity q) const {
     return defaultInputItems_[static_cast<std::size_t>(IndexOf(q))];
 }
 
-const CaseOutcome& CaseCalculator::Run(const CaseInputs& inputs) {
+std::size_t CaseCalculator::ShapeOf(const CaseInputs& inputs) const {
+    std::size_t shape = 0;
+    for (const QuantityInfo& info : kQuantities) {
+        const auto slot = static_cast<std::size_t>(IndexOf(info.quantity));
+        if (!HasUnits(info.quantity)) {
+            continue;
+        }
+        const std::optional<int> item =
+            inputs.unitItems[slot] ? inputs.unitItems[slot] : defaultInputItems_[slot];
+        // Four choices for each of the three: none, or one of at most three items.
+        shape = shape * 4 +
+                (given_.Contains(info.quantity) && item ? static_cast<std::size_t>(*item) + 1 : 0);
+    }
+    return shape;
+}
+
+const CaseOutcome* CaseCalculator::RunPlan(Plan& plan, const CaseInputs& inputs, bool panelTexts) {
+    for (const QuantityInfo& info : kQuantities) {
+        const Quantity q = info.quantity;
+        if (!given_.Contains(q)) {
+            continue;
+        }
+        const std::string_view text = inputs.texts[static_cast<std::size_t>(IndexOf(q))];
+        if (!TakenAsItIs(text) || CountsAsMissing(text)) {
+            return nullptr;
+        }
+        const UnitCode unit = HasUnits(q) ? plan.values.UnitOf(q) : UnitCode::Unset;
+        if (StoreTypedInput(q, text, unit, plan.values)) {
+            return nullptr;
+        }
+    }
+    RunAnswer answer = RunEntry(plan.entry, plan.values);
+    if (!answer.ok()) {
+        return nullptr;
+    }
+    planAnswer_ = std::move(answer).value();
+    outcome_.end = CaseEnd::Result;
+    outcome_.code = plan.values.arithmeticCode;
+    outcome_.notice.reset();
+    outcome_.answer = &planAnswer_;
+    outcome_.shown = {};
+    if (panelTexts) {
+        WordAnswer(planAnswer_, planTexts_);
+        outcome_.shown = ReadShown(planTexts_);
+    }
+    return &outcome_;
+}
+
+const CaseOutcome& CaseCalculator::Run(const CaseInputs& inputs, bool panelTexts) {
+    const std::size_t shape = ShapeOf(inputs);
+    if (std::optional<Plan>& plan = plans_[shape]; usePlans_ && plan) {
+        if (const CaseOutcome* outcome = RunPlan(*plan, inputs, panelTexts)) {
+            return *outcome;
+        }
+    }
+    return RunWindow(inputs, shape);
+}
+
+const CaseOutcome& CaseCalculator::RunWindow(const CaseInputs& inputs, std::size_t shape) {
     for (const QuantityInfo& info : kQuantities) {
         const Quantity q = info.quantity;
         if (!given_.Contains(q)) {
@@ -78,6 +150,7 @@ const CaseOutcome& CaseCalculator::Run(const CaseInputs& inputs) {
         }
     }
     answers_.ending.reset();
+    answers_.asked = false;
     model_.RunCalculation();
     AnswerAll();
 
@@ -91,6 +164,14 @@ const CaseOutcome& CaseCalculator::Run(const CaseInputs& inputs) {
         const ShownAnswer& last = model_.LastAnswer();
         outcome_.answer = &*last.answer;
         outcome_.shown = ReadShown(last.texts);
+        // The window answered without a question: its code, units and entry
+        // are the plan of every case of this shape.
+        if (!answers_.asked && !plans_[shape]) {
+            if (const std::optional<CatalogueEntry> entry =
+                    FindEntry(model_.Values().arithmeticCode)) {
+                plans_[shape] = Plan{model_.Values(), *entry};
+            }
+        }
     } else {
         outcome_.end = std::holds_alternative<UnknownCode>(*outcome_.notice) ? CaseEnd::UnknownCode
                                                                              : CaseEnd::Failed;

@@ -15,7 +15,9 @@
 #include <string_view>
 
 #include "core/answer.h"
+#include "core/catalogue.h"
 #include "core/quantity.h"
+#include "core/working_values.h"
 #include "window/control_model.h"
 #include "window/messages.h"
 #include "window/result_panel.h"
@@ -59,7 +61,20 @@ class CaseCalculator {
 
     // Types the case's texts, chooses its input units, presses 入力終了 and
     // reads what the window shows. The outcome's views hold until the next run.
-    const CaseOutcome& Run(const CaseInputs& inputs);
+    //
+    // A case of a shape the window has already answered (the same units
+    // chosen, every text one the input box takes as it is and that counts as
+    // filled in) runs on the plan the window made for that shape: the code,
+    // the units and the catalogue entry that its calculate command gave, with
+    // the case's texts read as the command reads them. Any other case, and a
+    // case whose plan gives no value, goes through the window itself, so that
+    // what it answers, and how each failure is worded, is always the window's.
+    // Without `panelTexts` a result holds its values alone, not their words.
+    const CaseOutcome& Run(const CaseInputs& inputs, bool panelTexts = true);
+
+    // Off: every case goes through the window (for the test that the plans
+    // answer as the window does).
+    void UsePlans(bool use) { usePlans_ = use; }
 
     // The unit item a given quantity is typed in when the case names none.
     std::optional<int> DefaultInputItem(Quantity q) const;
@@ -71,13 +86,29 @@ class CaseCalculator {
         void Inform(const Notice& notice) override;
         bool Ask(const MissingInput& question) override;
         std::optional<Notice> ending;
+        bool asked = false;  // a question was answered はい
     };
 
     // Answers each message the last event stopped at, until the event has ended.
     void AnswerAll();
 
+    // What the window's calculate command settled for one shape of case.
+    struct Plan {
+        WorkingValues values;  // the code and units; the inputs of the last case
+        CatalogueEntry entry;
+    };
+    // The shape of a case: the unit item each given P, σ and E is typed in.
+    static constexpr std::size_t kShapes = 64;
+    std::size_t ShapeOf(const CaseInputs& inputs) const;
+    const CaseOutcome* RunPlan(Plan& plan, const CaseInputs& inputs, bool panelTexts);
+    const CaseOutcome& RunWindow(const CaseInputs& inputs, std::size_t shape);
+
     Answers answers_;
     WindowModel model_;
+    std::array<std::optional<Plan>, kShapes> plans_{};
+    bool usePlans_ = true;
+    Answer planAnswer_;
+    PanelFill planTexts_;
     QuantitySet given_;
     std::array<std::optional<int>, kQuantityCount> defaultInputItems_{};
     CaseOutcome outcome_;

@@ -76,14 +76,6 @@ Checked<int> UnitItemNamed(Quantity q, std::string_view word) {
                      UnitWords(q) + (q == Quantity::Load ? "" : ", or MPa for N/mm^2") + ")"};
 }
 
-std::string_view UnitWordOf(Quantity q, std::optional<int> item) {
-    const std::span<const UnitItem> units = UnitsOf(Info(q).units);
-    if (!item || static_cast<std::size_t>(*item) >= units.size()) {
-        return {};
-    }
-    return units[static_cast<std::size_t>(*item)].word;
-}
-
 std::string QuotedText(std::string_view text) {
     return Quoted(TypedTextShown(text, Language::English));
 }

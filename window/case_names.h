@@ -4,12 +4,15 @@
 // words of velmora-calc's command line and batches, of the page's address and
 // of a script, one set of rules for all of them.
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/quantity.h"
+#include "core/units.h"
 #include "window/case_error.h"
 
 namespace velmora::window {
@@ -34,7 +37,13 @@ std::vector<Quantity> InDigitOrder(const QuantitySet& set);
 std::string UnitWords(Quantity q);
 
 // The word of item `item` of q's unit group; empty for none, or a quantity without units.
-std::string_view UnitWordOf(Quantity q, std::optional<int> item);
+inline std::string_view UnitWordOf(Quantity q, std::optional<int> item) {
+    const std::span<const UnitItem> units = UnitsOf(Info(q).units);
+    if (!item || static_cast<std::size_t>(*item) >= units.size()) {
+        return {};
+    }
+    return units[static_cast<std::size_t>(*item)].word;
+}
 
 // The item of q's unit group whose word is `word` ("kgf" is item 1 of P).
 // "MPa" is taken for N/mm^2, the same unit under the name most tables use.

@@ -30,6 +30,14 @@ struct CaseValues {
         inputs.unitItems[slot] = given.unitItem;
     }
 
+    // A number of digits and "." alone, typed as it is written.
+    void SetPlain(Quantity q, std::string_view number, std::optional<int> unitItem) {
+        const auto slot = static_cast<std::size_t>(IndexOf(q));
+        inputs.texts[slot] = number;
+        written[slot] = number;
+        inputs.unitItems[slot] = unitItem;
+    }
+
     // A cell as read, before it is typed: the echo of a line that cannot be.
     void Echo(Quantity q, std::string_view cell, std::string_view unitCell) {
         const auto slot = static_cast<std::size_t>(IndexOf(q));

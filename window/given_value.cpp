@@ -151,11 +151,7 @@ Checked<GivenValue> SplitValue(Quantity q, std::string_view text) {
     return given;
 }
 
-std::optional<CaseError> NotGiven(Quantity q, std::string_view text) {
-    // A text that begins after "0" sorts after it: most texts need no more.
-    if (!text.empty() && text.front() > '0') {
-        return std::nullopt;
-    }
+std::optional<CaseError> NotGivenText(Quantity q, std::string_view text) {
     if (!CountsAsMissing(text)) {
         return std::nullopt;
     }

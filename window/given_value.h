@@ -37,6 +37,13 @@ Checked<GivenValue> SplitValue(Quantity q, std::string_view text);
 // Why a text the window counts as not filled in (empty, or a zero such as "0"
 // or "0.0") cannot be a given value: a case that means to find the quantity
 // leaves it out. Nothing for a text that is given.
-std::optional<CaseError> NotGiven(Quantity q, std::string_view text);
+std::optional<CaseError> NotGivenText(Quantity q, std::string_view text);
+inline std::optional<CaseError> NotGiven(Quantity q, std::string_view text) {
+    // A text that begins after "0" sorts after it: most texts need no more.
+    if (!text.empty() && text.front() > '0') {
+        return std::nullopt;
+    }
+    return NotGivenText(q, text);
+}
 
 }  // namespace velmora::window

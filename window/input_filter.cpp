@@ -45,10 +45,6 @@ std::size_t TrailingBlank(std::string_view text) {
 
 }  // namespace
 
-bool IsNumberCharacter(char32_t c) {
-    return c == U'.' || (c >= U'0' && c <= U'9');
-}
-
 bool PassesFilter(char32_t typed) {
     return typed == kBackspace || IsNumberCharacter(typed);
 }

@@ -13,7 +13,9 @@ namespace velmora::window {
 bool PassesFilter(char32_t typed);
 
 // A digit or ".": all that an input box ever holds.
-bool IsNumberCharacter(char32_t c);
+constexpr bool IsNumberCharacter(char32_t c) {
+    return c == U'.' || (c >= U'0' && c <= U'9');
+}
 
 // The most characters an input box holds: as many as a Qt line edit holds by
 // default, far more than any number needs. A text that would make the box

@@ -16,9 +16,13 @@
 # the first), writing CSV to a file beside the batch. Prints the median and
 # best rows per second by the clock, and the median by the processor time the
 # program used, which other programs on a shared machine disturb less (they
-# still share its caches). With --instructions each batch (of LINES lines,
-# default 20,000) is run once under callgrind and the instructions per row are
-# printed instead, which vary by far less.
+# still share its caches), and beside them the rate of a mawk one-liner that
+# reads the same file and writes a line with a product of three cells for each
+# line, timed the same way in the same run, with the machine's load average at
+# the start (rates on a shared machine swing by half; the mawk rate says how
+# much). With --instructions each batch (of LINES lines, default 20,000) is
+# run once under callgrind and the instructions per row are printed instead,
+# which vary by far less.
 set -euo pipefail
 
 mode=times
@@ -65,6 +69,19 @@ awk -v n="$lines" 'BEGIN {
             100 + int(rand() * 500000) / 1000, 20 + int(rand() * 61), 190000 + int(rand() * 21) * 1000
 }' >"$scratch/formula_pair.csv"
 
+# The median of RUNS rows-per-second figures of a command (the rest of the line).
+median_rate() {
+    local command=("$@") rates=() times real user system wall_ms
+    for ((run = 0; run < runs; run++)); do
+        times=$({ TIMEFORMAT='%3R %3U %3S'; time taskset -c "$cpu" "${command[@]}" >/dev/null; } 2>&1)
+        read -r real user system <<<"$times"
+        wall_ms=$(awk -v t="$real" 'BEGIN { printf "%d", t * 1000 }')
+        rates+=($((lines * 1000 / (wall_ms > 0 ? wall_ms : 1))))
+    done
+    printf '%s\n' "${rates[@]}" | sort -n | sed -n "$((runs / 2 + 1))p"
+}
+
+[[ "$mode" == times ]] && echo "load average at the start:$(uptime | sed 's/.*load average://')"
 for batch in direct formula_pair; do
     input=$scratch/$batch.csv
     output=$scratch/$batch.out.csv
@@ -96,4 +113,8 @@ for batch in direct formula_pair; do
     cpu_sorted=($(printf '%s\n' "${cpu_rates[@]}" | sort -n))
     echo "$batch: median $((sorted[runs / 2])) rows/s, best ${sorted[runs - 1]} rows/s;" \
         "by processor time median $((cpu_sorted[runs / 2])) rows/s ($lines rows, $runs runs, CPU $cpu)"
+    if command -v mawk >/dev/null; then
+        echo "$batch: mawk one-liner over the same file, median" \
+            "$(median_rate mawk -F, 'NR > 1 { print NR "," $0 "," $1 * $2 * $3 }' "$input") rows/s"
+    fi
 done

@@ -38,7 +38,7 @@ const Printed kPrinted[] = {
      "計算結果\nP = 456.4355 N\nσ = 3.423266E+08 Pa\n"},
     {"direct P and σ as JSON",
      {"p=10", "t=0.3", "Dm=50", "h=6", "N=10", "delta=5", "E=200000", "--json"},
-     R"j({"code":"12","inputs":{"p":"10","t":"0.3","Dm":"50","h":"6","N":"10","delta":"5","E":"200000","E_unit":"N/mm^2"},"caption":" 計算結果 ","rows":[{"label":"P =","value":"456.4355","unit":"N"},{"label":"σ =","value":"3.423266E+08","unit":"Pa"}],"notes":[],"found":{"P":{"P":{"value":456.4354553222656,"shown":"456.4355","unit":"N"}},"sigma":{"sigma":{"value":342326592,"shown":"3.423266E+08","unit":"Pa"}}},"terms":[]})j"
+     R"j({"code":"12","inputs":{"p":"10","t":"0.3","Dm":"50","h":"6","N":"10","delta":"5","E":"200000","E_unit":"N/mm^2"},"caption":" 計算結果 ","rows":[{"label":"P =","value":"456.4355","unit":"N"},{"label":"σ =","value":"3.423266E+08","unit":"Pa"}],"notes":[],"found":{"P":{"P":{"value":456.4354645876383,"shown":"456.4355","unit":"N"}},"sigma":{"sigma":{"value":342326598.4407288,"shown":"3.423266E+08","unit":"Pa"}}},"terms":[]})j"
      "\n"},
     {"direct P and σ as CSV",
      {"p=10", "t=0.3", "Dm=50", "h=6", "N=10", "delta=5", "E=200000", "--csv"},
@@ -49,7 +49,7 @@ const Printed kPrinted[] = {
       "--csv", "--digits", "full"},
      "code,P,P_unit,sigma,sigma_unit,p,Dm,h,N,delta,E,E_unit,t@P,t@P_unit,t@sigma,t@sigma_unit,"
      "error\n"
-     "4,456.4355,N,342.3266,N/mm^2,10,50,6,10,5,200000,N/mm^2,0.30000001192092896,mm,"
+     "4,456.4355,N,342.3266,N/mm^2,10,50,6,10,5,200000,N/mm^2,0.30000000775845953,mm,"
      "0.30000000136647686,mm,\n"},
     {"direct E from both relations, in kgf/mm^2",
      {"p=10", "t=0.3", "Dm=50", "h=6", "N=10", "delta=5", "P=456.4355N", "sigma=342.3266N/mm^2",
@@ -77,7 +77,7 @@ const Printed kPrinted[] = {
     {"reference σ and E as JSON, E in kgf/mm^2",
      {"P=456.4355", "p=10", "t=0.3", "Dm=50", "h=6", "N=10", "delta=5", "--out",
       "sigma=N/mm^2,E=kgf/mm^2", "--json"},
-     R"j({"code":"29","inputs":{"P":"456.4355","P_unit":"N","p":"10","t":"0.3","Dm":"50","h":"6","N":"10","delta":"5"},"caption":" 計算結果 ","rows":[{"label":" E/σ=","value":"584.2374","unit":" 計算単位は N, mm"}],"notes":["参考値： E = 20400.0015827258 kgf/mm^2  (P)","参考値： σ = 342.3266 N/mm^2"],"found":{"E":{"P":{"value":20400.00158272578,"shown":"20400.0015827258","unit":"kgf/mm^2"}},"sigma":{"both":{"value":342.3266296386719,"shown":"342.3266","unit":"N/mm^2"}}},"terms":[{"term":"E/σ","value":584.2373657226562,"shown":"584.2374","source":"sigma"}]})j"
+     R"j({"code":"29","inputs":{"P":"456.4355","P_unit":"N","p":"10","t":"0.3","Dm":"50","h":"6","N":"10","delta":"5"},"caption":" 計算結果 ","rows":[{"label":" E/σ=","value":"584.2374","unit":" 計算単位は N, mm"}],"notes":["参考値： E = 20400.0015827258 kgf/mm^2  (P)","参考値： σ = 342.3266 N/mm^2"],"found":{"E":{"P":{"value":20400.00158272578,"shown":"20400.0015827258","unit":"kgf/mm^2"}},"sigma":{"both":{"value":342.32662500000004,"shown":"342.3266","unit":"N/mm^2"}}},"terms":[{"term":"E/σ","value":584.2373946721773,"shown":"584.2374","source":"sigma"}]})j"
      "\n"},
     {"reference σ and E as CSV with the panel's texts",
      {"P=456.4355", "p=10", "t=0.3", "Dm=50", "h=6", "N=10", "delta=5", "--out",
@@ -93,7 +93,7 @@ const Printed kPrinted[] = {
      "右辺： 2EDmδ / 3h^2.5N\n"},
     {"grouped term P, p and t as JSON",
      {"Dm=50", "h=6", "N=10", "delta=5", "sigma=342.3266N/mm^2", "E=200000", "--json"},
-     R"j({"code":"134","inputs":{"sigma":"342.3266","sigma_unit":"N/mm^2","Dm":"50","h":"6","N":"10","delta":"5","E":"200000","E_unit":"N/mm^2"},"caption":" 計算結果 ","rows":[{"label":"参考値：","value":"37800.77","unit":" 計算単位は N, mm"}],"notes":["左辺： P(p/2)^0.5 / t^3","右辺： 2EDmδ / 3h^2.5N"],"found":{},"terms":[{"term":"P(p/2)^0.5 / t^3","value":37800.76953125,"shown":"37800.77","source":"P"},{"term":"2EDmδ / 3h^2.5N","value":37800.76953125,"shown":"37800.77","source":"P"}]})j"
+     R"j({"code":"134","inputs":{"sigma":"342.3266","sigma_unit":"N/mm^2","Dm":"50","h":"6","N":"10","delta":"5","E":"200000","E_unit":"N/mm^2"},"caption":" 計算結果 ","rows":[{"label":"参考値：","value":"37800.77","unit":" 計算単位は N, mm"}],"notes":["左辺： P(p/2)^0.5 / t^3","右辺： 2EDmδ / 3h^2.5N"],"found":{},"terms":[{"term":"P(p/2)^0.5 / t^3","value":37800.76763554287,"shown":"37800.77","source":"P"},{"term":"2EDmδ / 3h^2.5N","value":37800.76763554287,"shown":"37800.77","source":"P"}]})j"
      "\n"},
     {"grouped term P, p and t as CSV",
      {"Dm=50", "h=6", "N=10", "delta=5", "sigma=342.3266N/mm^2", "E=200000", "--csv"},
@@ -113,7 +113,7 @@ const Printed kPrinted[] = {
      "計算式\n計算単位は N, mm\nP式からの参考値： Eδ = 1470\nσ式からの参考値： Eδ = 3200\n"},
     {"formula pair δ and E as JSON",
      {"P=100kgf", "sigma=30N/mm^2", "p=8", "t=2", "Dm=40", "h=4", "N=5", "--json"},
-     R"j({"code":"89","inputs":{"P":"100","P_unit":"kgf","sigma":"30","sigma_unit":"N/mm^2","p":"8","t":"2","Dm":"40","h":"4","N":"5"},"caption":" 計算式 ","rows":[],"notes":[" 計算単位は N, mm","P式からの参考値： Eδ = 1470","σ式からの参考値： Eδ = 3200"],"found":{},"terms":[{"term":"Eδ","value":1470,"shown":"1470","source":"P"},{"term":"Eδ","value":3200,"shown":"3200","source":"sigma"}]})j"
+     R"j({"code":"89","inputs":{"P":"100","P_unit":"kgf","sigma":"30","sigma_unit":"N/mm^2","p":"8","t":"2","Dm":"40","h":"4","N":"5"},"caption":" 計算式 ","rows":[],"notes":[" 計算単位は N, mm","P式からの参考値： Eδ = 1470","σ式からの参考値： Eδ = 3200"],"found":{},"terms":[{"term":"Eδ","value":1470.0000000000002,"shown":"1470","source":"P"},{"term":"Eδ","value":3200,"shown":"3200","source":"sigma"}]})j"
      "\n"},
     {"formula pair δ and E as CSV",
      {"P=100kgf", "sigma=30N/mm^2", "p=8", "t=2", "Dm=40", "h=4", "N=5", "--csv"},
@@ -207,7 +207,8 @@ TEST(VelmoraCalc, BatchGoesOnPastBadLines) {
         "10,1..2,50,6,10,5,200000,\n"
         "10,0.3,50,6,10,5,20400,kgf/mm^2\n"
         "10,0.3,50,6,10\n"
-        "\"10\",0.3,50,6,10,5,200000,N/mm^2\r\n";
+        "\"10\",0.3,50,6,10,5,200000,N/mm^2\r\n"
+        "10,0.3,50,6,10,5,200000,psi\n";
     const ProgramRun run = RunCalc({"--batch", "-", "--out", "sigma=N/mm^2"}, batch);
     EXPECT_EQ(run.status, 2) << "the short line is a usage error of its own";
     EXPECT_EQ(
@@ -218,13 +219,17 @@ TEST(VelmoraCalc, BatchGoesOnPastBadLines) {
         " 数値を入力し直して下さい。\n"
         "4,12,10,0.3,50,6,10,5,20400,kgf/mm^2,456.2529,N,342.1897,N/mm^2,\n"
         "5,,10,0.3,50,6,10,,,,,,,,\"the line has 5 fields, the header 8\"\n"
-        "6,12,10,0.3,50,6,10,5,200000,N/mm^2,456.4355,N,342.3266,N/mm^2,\n");
+        "6,12,10,0.3,50,6,10,5,200000,N/mm^2,456.4355,N,342.3266,N/mm^2,\n"
+        "7,,10,0.3,50,6,10,5,200000,psi,,,,,\"\"\"psi\"\" is not a unit of E (N/mm^2, kgf/mm^2, "
+        "Pa, or MPa for N/mm^2)\"\n");
     EXPECT_EQ(run.err,
               "velmora-calc: line 2: E=200000 has no unit and is taken in N/mm^2, the window's "
               "default; so is any other E without one\n"
               "velmora-calc: line 3: 「板厚」の入力値「1..2」は数値として読めません。\n"
               "velmora-calc: line 3: 数値を入力し直して下さい。\n"
-              "velmora-calc: line 5: the line has 5 fields, the header 8\n");
+              "velmora-calc: line 5: the line has 5 fields, the header 8\n"
+              "velmora-calc: line 7: \"psi\" is not a unit of E (N/mm^2, kgf/mm^2, Pa, or MPa "
+              "for N/mm^2)\n");
 }
 
 TEST(VelmoraCalc, BatchLinesAsJsonAndTheirStatus) {
@@ -233,7 +238,7 @@ TEST(VelmoraCalc, BatchLinesAsJsonAndTheirStatus) {
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_EQ(
         run.out,
-        R"j({"line":2,"code":"89","inputs":{"P":"100","P_unit":"kgf","sigma":"30000000","sigma_unit":"Pa","p":"8","t":"2","Dm":"40","h":"4","N":"5"},"caption":" 計算式 ","rows":[],"notes":[" 計算単位は N, mm","P式からの参考値： Eδ = 1470","σ式からの参考値： Eδ = 3200"],"found":{},"terms":[{"term":"Eδ","value":1470,"shown":"1470","source":"P"},{"term":"Eδ","value":3200,"shown":"3200","source":"sigma"}]})j"
+        R"j({"line":2,"code":"89","inputs":{"P":"100","P_unit":"kgf","sigma":"30000000","sigma_unit":"Pa","p":"8","t":"2","Dm":"40","h":"4","N":"5"},"caption":" 計算式 ","rows":[],"notes":[" 計算単位は N, mm","P式からの参考値： Eδ = 1470","σ式からの参考値： Eδ = 3200"],"found":{},"terms":[{"term":"Eδ","value":1470.0000000000002,"shown":"1470","source":"P"},{"term":"Eδ","value":3200,"shown":"3200","source":"sigma"}]})j"
         "\n"
         R"j({"line":3,"code":"89","inputs":{"P":"1","P_unit":"N","sigma":"2","sigma_unit":"Pa","p":"8","t":"2","Dm":"4.5.6","h":"4","N":"5"},"error":"「平均径」の入力値「4.5.6」は数値として読めません。\n数値を入力し直して下さい。"})j"
         "\n");
