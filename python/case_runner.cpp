@@ -55,7 +55,7 @@ bool CaseRunner::Run(const window::CaseInputs& input) {
             return false;
         }
     }
-    const window::CaseOutcome& outcome = calculator_.Run(input);
+    const window::CaseOutcome& outcome = calculator_.Run(input, withPanel_);
     if (outcome.end == window::CaseEnd::Result) {
         ReadAnswer(outcome, withPanel_, answer_);
         return true;

@@ -245,10 +245,10 @@ FoundColumn& Column(std::vector<FoundColumn>& columns, std::size_t place, const 
 
 void Record(const CaseAnswer& answer, std::size_t row, std::size_t rows, Results& results) {
     for (std::size_t i = 0; i < answer.found.size(); ++i) {
-        Column(results.found, i, answer.found[i], rows).values[row] = answer.found[i].value;
+        Column(results.found, i, answer.found[i], rows).values[row] = answer.found[i].calculated;
     }
     for (std::size_t i = 0; i < answer.terms.size(); ++i) {
-        Column(results.terms, i, answer.terms[i], rows).values[row] = answer.terms[i].value;
+        Column(results.terms, i, answer.terms[i], rows).values[row] = answer.terms[i].calculated;
     }
 }
 

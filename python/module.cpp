@@ -181,10 +181,10 @@ PYBIND11_MODULE(velmora, module) {
                                [](const AnswerValue& v) { return ScriptName(v.quantity); })
         .def_property_readonly("source",
                                [](const AnswerValue& v) { return window::SourceName(v.source); })
-        .def_readonly("value", &AnswerValue::value)
+        .def_readonly("value", &AnswerValue::calculated)
         .def_property_readonly("shown", [](const AnswerValue& v) { return ShownNumber(v); })
         .def_readonly("unit", &AnswerValue::unit)
-        .def("__float__", [](const AnswerValue& v) { return v.value; })
+        .def("__float__", [](const AnswerValue& v) { return v.calculated; })
         .def("__repr__",
              [](const AnswerValue& v) { return "<velmora.Value " + ValueRepr(v) + ">"; });
 
@@ -195,7 +195,7 @@ PYBIND11_MODULE(velmora, module) {
         .def_property_readonly("term", [](const TermObject& t) { return t.value.term; })
         .def_property_readonly(
             "source", [](const TermObject& t) { return window::SourceName(t.value.source); })
-        .def_property_readonly("value", [](const TermObject& t) { return t.value.value; })
+        .def_property_readonly("value", [](const TermObject& t) { return t.value.calculated; })
         .def_property_readonly("shown", [](const TermObject& t) { return ShownNumber(t.value); })
         .def_property_readonly("unit", [](const TermObject& t) { return t.value.unit; })
         .def("__repr__",

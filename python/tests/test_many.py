@@ -58,10 +58,10 @@ def test_a_frame_round_trip_gives_the_same_values():
 def test_grouped_terms_are_columns_of_their_own():
     cases = frame(P=[456.4355], sigma=[342.3266], t=None, delta=None).drop(columns=["t", "delta"])
     out = velmora.solve_many(cases, units=UNITS)
-    # Shown in single precision: the value is that single, widened exactly.
-    assert (out.term1[0], out.term1_source[0], out.term1_value[0]) == ("t^3δ", "P", np.float32(0.135))
-    assert (out.term2[0], out.term2_source[0], out.term2_value[0]) == ("tδ", "sigma", np.float32(1.5))
-
+    # The doubles the calculation gave; the panel shows them in 7 digits.
+    terms = [(out[f"term{i}"][0], out[f"term{i}_source"][0], f"{out[f'term{i}_value'][0]:.7g}")
+             for i in (1, 2)]
+    assert terms == [("t^3δ", "P", "0.135"), ("tδ", "sigma", "1.5")]
 
 def test_numpy_arrays_and_units_per_row():
     out = velmora.solve_many({
