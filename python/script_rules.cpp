@@ -34,6 +34,11 @@ Checked<std::string> TypedNumber(Quantity q, double value) {
     } else if (plain && text.find('.') == std::string::npos) {
         text += ".0";
     }
+    // Digits with one point are their own split value; an exponent, a sign or
+    // a NaN goes through the rule for values written as text.
+    if (plain && !std::signbit(value)) {
+        return text;
+    }
     Checked<GivenText> typed = SplitValue(q, text);
     if (!typed.ok()) {
         return typed.failure();
