@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -277,8 +276,8 @@ py::array FloatArray(std::vector<double>&& values) {
 // A numpy column of texts, its cells written here rather than through a
 // Python call each (numpy's own fill of an object array costs a conversion a
 // cell). Each distinct text is one Python object; most rows share `common`.
-py::array TextColumn(std::size_t rows, const std::string& common,
-                     const std::function<const std::string*(std::size_t)>& other) {
+template <typename Other>
+py::array TextColumn(std::size_t rows, const std::string& common, Other other) {
     py::array column = py::module_::import("numpy").attr("empty")(rows, "object");
     auto* const cells = static_cast<PyObject**>(column.mutable_data());
     const py::str commonText(common);
