@@ -55,6 +55,10 @@ bool CaseRunner::Run(const window::CaseInputs& input) {
             return false;
         }
     }
+    return RunFilledIn(input);
+}
+
+bool CaseRunner::RunFilledIn(const window::CaseInputs& input) {
     const window::CaseOutcome& outcome = calculator_.Run(input, withPanel_);
     if (outcome.end == window::CaseEnd::Result) {
         ReadAnswer(outcome, withPanel_, answer_);

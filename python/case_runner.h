@@ -52,6 +52,9 @@ class CaseRunner {
     // Types the case and calculates it: true with Answer() filled, false with
     // Failure() filled. Both hold until the next run.
     bool Run(const window::CaseInputs& input);
+    // The same for a case whose every given text the caller has already found
+    // filled in (NotGivenMessage), as a loop over many rows does first.
+    bool RunFilledIn(const window::CaseInputs& input);
     const CaseAnswer& Answer() const { return answer_; }
     const CaseFailure& Failure() const { return failure_; }
 

@@ -143,10 +143,19 @@ UnitColumn ReadUnitColumn(Quantity q, const py::object& values) {
     return column;
 }
 
+// Into the row's own text, whose storage the next row reuses.
+template <typename Integer>
+void WriteInteger(Integer value, std::string& text) {
+    std::array<char, 24> buffer{};
+    text.assign(buffer.data(),
+                std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr);
+}
+
 template <typename Integer>
 std::string IntegerText(Integer value) {
-    std::array<char, 24> buffer{};
-    return {buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr};
+    std::string text;
+    WriteInteger(value, text);
+    return text;
 }
 
 // The cell of `row` as it is typed, or why it cannot be.
@@ -168,11 +177,11 @@ void CellOf(Quantity q, const ValueColumn& column, std::size_t row, GivenValue& 
                 given.refusal =
                     SplitValue(q, IntegerText(column.signedInts[row])).failure().message;
             } else {
-                given.text = IntegerText(column.signedInts[row]);
+                WriteInteger(column.signedInts[row], given.text);
             }
             return;
         case ValueColumn::Kind::Unsigned:
-            given.text = IntegerText(column.unsignedInts[row]);
+            WriteInteger(column.unsignedInts[row], given.text);
             return;
         case ValueColumn::Kind::Cells: given = column.cells[row]; return;
     }
@@ -402,14 +411,16 @@ py::object SolveMany(const py::object& cases, const py::object& find, const py::
         const py::gil_scoped_release released;
         std::array<GivenValue, kQuantityCount> cells{};
         window::CaseInputs input;
+        std::vector<Quantity> givenInOrder;
+        for (const QuantityInfo& info : kQuantities) {
+            if (given.Contains(info.quantity)) {
+                givenInOrder.push_back(info.quantity);
+            }
+        }
         for (std::size_t row = 0; row < rows; ++row) {
             const GivenValue* refusal = nullptr;
             Quantity refused = Quantity::Load;
-            for (const QuantityInfo& info : kQuantities) {
-                const Quantity q = info.quantity;
-                if (!given.Contains(q)) {
-                    continue;
-                }
+            for (const Quantity q : givenInOrder) {
                 GivenValue& cell = cells[Slot(q)];
                 CellOf(q, values[Slot(q)], row, cell);
                 std::optional<int> item = cell.unitItem;
@@ -449,7 +460,7 @@ py::object SolveMany(const py::object& cases, const py::object& find, const py::
                                        .message);
                 continue;
             }
-            if (runner->Run(input)) {
+            if (runner->RunFilledIn(input)) {
                 results.Code(row, runner->Answer().code);
                 Record(runner->Answer(), row, rows, results);
             } else {
