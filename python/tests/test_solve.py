@@ -52,6 +52,15 @@ def test_floats_are_typed_as_their_shortest_text():
     assert answer.inputs["E"] == "200000.0"
 
 
+# Few decimals and the most a double has, a neighbour of a short decimal, and
+# values either side of where a scaled double stops holding its integer exactly.
+@pytest.mark.parametrize("value", [
+    0.7999999999999999, 1 / 3, 1e-4, 0.00012345, 7.0, 123456.789,
+    2.0**50 + 0.5, 2.0**50 - 0.25, 1234567890123.4568, 9007199254740992.0])
+def test_a_float_is_typed_as_its_repr(value):
+    assert velmora.solve(**{**DESIGN, "delta": value}).inputs["delta"] == repr(value)
+
+
 @pytest.mark.parametrize("units, quantity, shown, unit", [
     ({"sigma": "N/mm^2"}, "sigma", "342.3266", "N/mm^2"),
     ({"sigma": "Pa"}, "sigma", "3.423266E+08", "Pa"),
