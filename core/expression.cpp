@@ -178,6 +178,113 @@ Result<double> Evaluation::Of(const Expression& expression) {
     return *value;
 }
 
+bool IsNormal(double value) {
+    return std::fabs(value) >= DBL_MIN && std::fabs(value) <= DBL_MAX;
+}
+
+// The product of terms formed strictly from the left, a bracketed group
+// multiplied out first, when every input it reads is a number and every factor
+// and step is normal and finite, as in nearly every evaluation: then none of
+// the checks has anything to say, and the value is the one the checked way
+// gives. Otherwise nothing, and the checked way says what went wrong.
+std::optional<double> PlainProduct(const std::array<Term, Expression::kMaxTerms>& terms, int count,
+                                   const Operands& operands) {
+    constexpr int kMaxDepth = 4;
+    std::array<double, kMaxDepth> outerProducts{};
+    std::array<bool, kMaxDepth> outerFirst{};
+    int depth = 0;
+    double product = 1.0;
+    bool first = true;
+    for (int i = 0; i < count; ++i) {
+        const Term term = terms[static_cast<std::size_t>(i)];
+        double factor = 0.0;
+        switch (term) {
+            case Term::Two: factor = 2.0; break;
+            case Term::Three: factor = 3.0; break;
+            case Term::Eight: factor = 8.0; break;
+            case Term::Open:
+                if (depth == kMaxDepth) {
+                    return std::nullopt;
+                }
+                outerProducts[static_cast<std::size_t>(depth)] = product;
+                outerFirst[static_cast<std::size_t>(depth)] = first;
+                ++depth;
+                product = 1.0;
+                first = true;
+                continue;
+            case Term::Close:
+                if (depth == 0 || first) {
+                    return std::nullopt;
+                }
+                --depth;
+                factor = product;
+                product = outerProducts[static_cast<std::size_t>(depth)];
+                first = outerFirst[static_cast<std::size_t>(depth)];
+                break;
+            default: {
+                Quantity quantity = Quantity::Load;
+                if (!ReadsQuantity(term, quantity)) {
+                    return std::nullopt;
+                }
+                const std::optional<double> read = operands.Read(quantity);
+                if (!read || !IsNormal(*read)) {
+                    return std::nullopt;
+                }
+                const double x = *read;
+                switch (term) {
+                    case Term::HalfPitchRoot: factor = Power(x / 2.0, Exponent::Half); break;
+                    case Term::T3: factor = Power(x, Exponent::Three); break;
+                    case Term::H15: factor = Power(x, Exponent::ThreeHalves); break;
+                    case Term::H25: factor = Power(x, Exponent::FiveHalves); break;
+                    default: factor = x; break;
+                }
+                if (!IsNormal(factor)) {
+                    return std::nullopt;
+                }
+                break;
+            }
+        }
+        if (first) {
+            product = factor;
+            first = false;
+            continue;
+        }
+        product *= factor;
+        if (!IsNormal(product)) {
+            return std::nullopt;
+        }
+    }
+    if (depth != 0 || first) {
+        return std::nullopt;
+    }
+    return product;
+}
+
+std::optional<double> PlainValue(const Expression& expression, const Operands& operands) {
+    const std::optional<double> numerator =
+        PlainProduct(expression.numerator, expression.numeratorCount, operands);
+    if (!numerator) {
+        return std::nullopt;
+    }
+    double quotient = *numerator;
+    if (expression.denominatorCount > 0) {
+        const std::optional<double> denominator =
+            PlainProduct(expression.denominator, expression.denominatorCount, operands);
+        if (!denominator) {
+            return std::nullopt;
+        }
+        quotient /= *denominator;
+        if (!IsNormal(quotient)) {
+            return std::nullopt;
+        }
+    }
+    const double value = OuterStep(expression.outer, quotient);
+    if (!IsNormal(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 }  // namespace
 
 Operands Operands::With(Quantity q, double value) const {
@@ -192,6 +299,9 @@ Failure Operands::Failed(Quantity q) const {
 }
 
 Result<double> Evaluate(const Expression& expression, const Operands& operands) {
+    if (const std::optional<double> plain = PlainValue(expression, operands)) {
+        return *plain;
+    }
     return Evaluation(operands).Of(expression);
 }
 
