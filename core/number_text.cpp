@@ -149,6 +149,31 @@ std::string FormatDouble(double value) {
 }
 
 NumberReading ReadNumber(std::string_view text) {
+    // A text of at most 15 characters holds at most 15 digits, every one of
+    // them exact in the whole number they make; the digits before and after
+    // the point are gathered in two plain runs, with the quotient below.
+    if (text.size() <= static_cast<std::size_t>(kExactDigits)) {
+        const char* const begin = text.data();
+        const char* const end = begin + text.size();
+        const char* at = begin;
+        std::uint64_t mantissa = 0;
+        for (; at != end && IsDigit(*at); ++at) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at - '0');
+        }
+        bool anyDigit = at != begin;
+        std::size_t fractionDigits = 0;
+        if (at != end && *at == '.') {
+            const char* const fraction = ++at;
+            for (; at != end && IsDigit(*at); ++at) {
+                mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at - '0');
+            }
+            fractionDigits = static_cast<std::size_t>(at - fraction);
+            anyDigit = anyDigit || fractionDigits > 0;
+        }
+        if (at == end && anyDigit) {
+            return {ReadStatus::Ok, static_cast<double>(mantissa) / kPowersOfTen[fractionDigits]};
+        }
+    }
     // One pass checks the form and, for the texts people type, gathers the
     // value: digits and power of ten are both exact doubles, so their one
     // quotient is rounded once, to the same nearest double that the general
