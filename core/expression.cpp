@@ -2,6 +2,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "core/power.h"
@@ -178,9 +180,67 @@ Result<double> Evaluation::Of(const Expression& expression) {
     return *value;
 }
 
+// Normal and finite: the exponent field neither all zeros (zero, subnormal)
+// nor all ones (infinite, NaN).
 bool IsNormal(double value) {
-    return std::fabs(value) >= DBL_MIN && std::fabs(value) <= DBL_MAX;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return ((bits >> 52U) & 0x7FFU) - 1U < 0x7FEU;
 }
+
+// What a term stands for, looked up once: a constant, an input (raised to a
+// power, or halved and then raised), or a bracket.
+enum class TermKind : std::uint8_t { Constant, Input, Raised, HalvedRaised, Open, Close };
+
+struct TermRule {
+    TermKind kind = TermKind::Open;
+    double constant = 0.0;
+    Quantity quantity = Quantity::Load;
+    Exponent exponent = Exponent::Two;
+};
+
+constexpr int kTermCount = static_cast<int>(Term::Close) + 1;
+
+constexpr std::array<TermRule, kTermCount> kTermRules = [] {
+    std::array<TermRule, kTermCount> rules{};
+    for (int i = 0; i < kTermCount; ++i) {
+        const auto term = static_cast<Term>(i);
+        TermRule& rule = rules[static_cast<std::size_t>(i)];
+        switch (term) {
+            case Term::Two: rule = {TermKind::Constant, 2.0}; break;
+            case Term::Three: rule = {TermKind::Constant, 3.0}; break;
+            case Term::Eight: rule = {TermKind::Constant, 8.0}; break;
+            case Term::Open: rule = {TermKind::Open}; break;
+            case Term::Close: rule = {TermKind::Close}; break;
+            default: {
+                Quantity quantity = Quantity::Load;
+                ReadsQuantity(term, quantity);
+                rule = {TermKind::Input, 0.0, quantity};
+                break;
+            }
+        }
+        switch (term) {
+            case Term::HalfPitchRoot:
+                rule.kind = TermKind::HalvedRaised;
+                rule.exponent = Exponent::Half;
+                break;
+            case Term::T3:
+                rule.kind = TermKind::Raised;
+                rule.exponent = Exponent::Three;
+                break;
+            case Term::H15:
+                rule.kind = TermKind::Raised;
+                rule.exponent = Exponent::ThreeHalves;
+                break;
+            case Term::H25:
+                rule.kind = TermKind::Raised;
+                rule.exponent = Exponent::FiveHalves;
+                break;
+            default: break;
+        }
+    }
+    return rules;
+}();
 
 // The product of terms formed strictly from the left, a bracketed group
 // multiplied out first, when every input it reads is a number and every factor
@@ -196,52 +256,41 @@ std::optional<double> PlainProduct(const std::array<Term, Expression::kMaxTerms>
     double product = 1.0;
     bool first = true;
     for (int i = 0; i < count; ++i) {
-        const Term term = terms[static_cast<std::size_t>(i)];
-        double factor = 0.0;
-        switch (term) {
-            case Term::Two: factor = 2.0; break;
-            case Term::Three: factor = 3.0; break;
-            case Term::Eight: factor = 8.0; break;
-            case Term::Open:
-                if (depth == kMaxDepth) {
-                    return std::nullopt;
-                }
-                outerProducts[static_cast<std::size_t>(depth)] = product;
-                outerFirst[static_cast<std::size_t>(depth)] = first;
-                ++depth;
-                product = 1.0;
-                first = true;
-                continue;
-            case Term::Close:
-                if (depth == 0 || first) {
-                    return std::nullopt;
-                }
-                --depth;
-                factor = product;
-                product = outerProducts[static_cast<std::size_t>(depth)];
-                first = outerFirst[static_cast<std::size_t>(depth)];
-                break;
-            default: {
-                Quantity quantity = Quantity::Load;
-                if (!ReadsQuantity(term, quantity)) {
-                    return std::nullopt;
-                }
-                const std::optional<double> read = operands.Read(quantity);
-                if (!read || !IsNormal(*read)) {
-                    return std::nullopt;
-                }
-                const double x = *read;
-                switch (term) {
-                    case Term::HalfPitchRoot: factor = Power(x / 2.0, Exponent::Half); break;
-                    case Term::T3: factor = Power(x, Exponent::Three); break;
-                    case Term::H15: factor = Power(x, Exponent::ThreeHalves); break;
-                    case Term::H25: factor = Power(x, Exponent::FiveHalves); break;
-                    default: factor = x; break;
-                }
-                if (!IsNormal(factor)) {
-                    return std::nullopt;
-                }
-                break;
+        const TermRule& rule =
+            kTermRules[static_cast<std::size_t>(terms[static_cast<std::size_t>(i)])];
+        double factor = rule.constant;
+        if (rule.kind == TermKind::Open) {
+            if (depth == kMaxDepth) {
+                return std::nullopt;
+            }
+            outerProducts[static_cast<std::size_t>(depth)] = product;
+            outerFirst[static_cast<std::size_t>(depth)] = first;
+            ++depth;
+            product = 1.0;
+            first = true;
+            continue;
+        }
+        if (rule.kind == TermKind::Close) {
+            if (depth == 0 || first) {
+                return std::nullopt;
+            }
+            --depth;
+            factor = product;
+            product = outerProducts[static_cast<std::size_t>(depth)];
+            first = outerFirst[static_cast<std::size_t>(depth)];
+        } else if (rule.kind != TermKind::Constant) {
+            const std::optional<double> read = operands.Read(rule.quantity);
+            if (!read || !IsNormal(*read)) {
+                return std::nullopt;
+            }
+            factor = *read;
+            if (rule.kind == TermKind::Raised) {
+                factor = Power(factor, rule.exponent);
+            } else if (rule.kind == TermKind::HalvedRaised) {
+                factor = Power(factor / 2.0, rule.exponent);
+            }
+            if (!IsNormal(factor)) {
+                return std::nullopt;
             }
         }
         if (first) {
