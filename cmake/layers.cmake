@@ -9,6 +9,7 @@ set(VELMORA_LAYERS
     "window:core"
     "dialog_texts:window"
     "cli:core window"
+    "python:core window"
     "web:core window dialog_texts"
     "look:window Qt"
     "dialogs:dialog_texts look Qt"

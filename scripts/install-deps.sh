@@ -18,9 +18,14 @@ packages=(
     desktop-file-utils appstream dpkg-dev file
     # The Debian package's checks: manual pages, lintian, hardening-check.
     groff-base lintian devscripts
+    # The Python module, its tests and its examples, for Debian's own Python.
+    python3-dev pybind11-dev python3-pytest python3-numpy python3-pandas python3-matplotlib
+    python3-dask
     # The Debian package: its build, and its own tests under autopkgtest, which
     # installs it on this machine (apt-ftparchive) and opens the window (xvfb-run).
     debhelper fakeroot autopkgtest apt-utils xauth
+    # The Python module's package: dh_python3 and its sequence.
+    dh-python
     # The page: Emscripten, the font it embeds a subset of and the tools that
     # cut it, and the browser its tests run in (with DejaVu for the test of a
     # computer without Japanese fonts).

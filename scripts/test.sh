@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the format of the C++ files, builds
 # everything and runs every test headless: the normal build (also under German
-# and Japanese locales), the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a short fuzzing run, the page in headless Chromium,
-# a benchmark smoke run and the Debian package (built twice and compared,
-# lintian, autopkgtest). Set VELMORA_FUZZ_SECONDS to fuzz longer.
+# and Japanese locales), the Python module under pytest, the same tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, a short fuzzing run, the
+# page in headless Chromium, a benchmark smoke run and the Debian package
+# (built twice and compared, lintian, autopkgtest). Set VELMORA_FUZZ_SECONDS to
+# fuzz longer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,6 +23,18 @@ echo "== Build and test"
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j "$jobs"
 ctest --preset dev -j "$jobs"
+
+echo "== The Python module under pytest"
+# Built for the Python the tree was configured with (Debian's own, not the
+# first on the PATH). pytest exits 5 when it collects no test, which fails
+# this script like any other failure; a module that was not built fails it too.
+python=$(sed -n 's/^Python_EXECUTABLE:FILEPATH=//p' build/CMakeCache.txt)
+if ! compgen -G "build/python/velmora*.so" >/dev/null || [[ ! -f build/python/velmora.pyi ]]; then
+    echo "the Python module was not built (it needs pybind11-dev and python3-dev)" >&2
+    exit 1
+fi
+PYTHONPATH=build/python VELMORA_CALC=build/cli/velmora-calc MPLBACKEND=Agg \
+    "$python" -m pytest -q -p no:cacheprovider python/tests
 
 for locale in de_DE.UTF-8 ja_JP.UTF-8; do
     echo "== Tests under LC_ALL=$locale"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the package's own tests (debian/tests) with Debian's autopkgtest on this
-# machine: its null runner installs the package here. Then purges the package
-# and checks that the machine is as it was: the same packages in the same
+# machine: its null runner installs the binary packages here (the program and
+# the Python module). Then purges them and checks that the machine is as it was: the same packages in the same
 # versions and states, none of the package's files, no apt source or pin of
 # autopkgtest's.
 # Usage: run_autopkgtest.sh PACKAGE_DIR VERSION OUTPUT_DIR
@@ -9,7 +9,12 @@ set -euo pipefail
 dir=$1
 version=$2
 output=$3
-deb=$dir/velmora_${version}_$(dpkg-architecture -q DEB_HOST_ARCH).deb
+arch=$(dpkg-architecture -q DEB_HOST_ARCH)
+packages=(velmora python3-velmora)
+debs=()
+for package in "${packages[@]}"; do
+    debs+=("$dir/${package}_${version}_$arch.deb")
+done
 dsc=$dir/velmora_$version.dsc
 
 fail() {
@@ -25,9 +30,12 @@ installed_packages() {
         awk 'substr($1, 2, 1) != "n"' | sort
 }
 is_installed() {
-    [[ "$(dpkg-query -W -f='${db:Status-Abbrev}' velmora 2>/dev/null)" == ?[^n]* ]]
+    [[ "$(dpkg-query -W -f='${db:Status-Abbrev}' "$1" 2>/dev/null)" == ?[^n]* ]]
 }
-is_installed && fail "velmora is installed on this machine; this check would replace and purge it"
+for package in "${packages[@]}"; do
+    ! is_installed "$package" ||
+        fail "$package is installed on this machine; this check would replace and purge it"
+done
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -40,16 +48,22 @@ chmod a+r "$scratch/apt.conf"
 rm -rf "$output"
 status=0
 as_root env APT_CONFIG="$scratch/apt.conf" \
-    autopkgtest --output-dir "$output" "$dsc" "$deb" -- null >"$scratch/log" 2>&1 || status=$?
+    autopkgtest --output-dir "$output" "$dsc" "${debs[@]}" -- null >"$scratch/log" 2>&1 || status=$?
 if ((status != 0)); then
     tail -n 40 "$scratch/log"
 fi
 cat "$output/summary" 2>/dev/null || true
 
-if is_installed; then
-    dpkg-query -L velmora >"$scratch/files"
+installed=()
+for package in "${packages[@]}"; do
+    if is_installed "$package"; then
+        dpkg-query -L "$package" >>"$scratch/files"
+        installed+=("$package")
+    fi
+done
+if ((${#installed[@]} > 0)); then
     as_root env APT_CONFIG="$scratch/apt.conf" DEBIAN_FRONTEND=noninteractive \
-        apt-get purge -y -qq velmora >/dev/null
+        apt-get purge -y -qq "${installed[@]}" >/dev/null
 fi
 installed_packages >"$scratch/after"
 left=0
@@ -73,4 +87,4 @@ for file in /etc/apt/sources.list.d/autopkgtest.list /etc/apt/preferences.d/90au
 done
 ((status == 0)) || fail "autopkgtest failed (status $status; log in $output/log)"
 ((left == 0)) || fail "the machine is not as it was before autopkgtest"
-echo "autopkgtest passed; velmora purged, nothing of it left"
+echo "autopkgtest passed; ${packages[*]} purged, nothing of them left"

@@ -7,24 +7,16 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import { createRequire } from "node:module";
-import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
 import { launchChromium, pageUrl } from "./browser.mjs";
 import { readCaseTable } from "./case_table.mjs";
 import { kPage, kTypicalInputs, Velmora } from "./page_driver.mjs";
+import { description, insertedText } from "./page_tables.mjs";
 
 const require = createRequire(import.meta.url);
 const axeSource = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
 
-// The page's module with its tables, run in Node to ask it about the window.
-const kTables = path.resolve(path.dirname(kPage), "velmora_tables.js");
-const program = await require(kTables)();
-const description = JSON.parse(program.UTF8ToString(program._velmora_window()));
-const insertedText = (text, kept) => {
-    const bytes = new TextEncoder().encode(text);
-    return JSON.parse(program.UTF8ToString(program.ccall("velmora_inserted_text", "number", ["array", "number", "number"], [bytes, bytes.length, kept])));
-};
 
 let browser;
 before(async () => {

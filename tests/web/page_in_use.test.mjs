@@ -7,21 +7,14 @@
 
 import assert from "node:assert/strict";
 import fs from "node:fs";
-import { createRequire } from "node:module";
 import os from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
 import { launchChromium, pageUrl } from "./browser.mjs";
 import { kPage, Velmora } from "./page_driver.mjs";
+import { description, insertedText } from "./page_tables.mjs";
 
-const require = createRequire(import.meta.url);
-const program = await require(path.resolve(path.dirname(kPage), "velmora_tables.js"))();
-const description = JSON.parse(program.UTF8ToString(program._velmora_window()));
-const insertedText = (text, kept) => {
-    const bytes = new TextEncoder().encode(text);
-    return JSON.parse(program.UTF8ToString(program.ccall("velmora_inserted_text", "number", ["array", "number", "number"], [bytes, bytes.length, kept])));
-};
 
 let browser;
 before(async () => {
