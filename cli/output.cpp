@@ -339,14 +339,14 @@ class CsvWriter : public Writer {
             const bool has = value != names.Found().end();
             Value(has ? &*value : nullptr);
             if (HasUnitColumn(column.quantity)) {
-                Field(has ? value->unit : std::string_view());
+                TableField(has ? value->unit : std::string_view());
             }
         }
         for (std::size_t i = 0; i < columns_.termCount; ++i) {
             const AnswerValue* term = i < names.termCount ? &names.termSlots[i] : nullptr;
-            Field(term != nullptr ? term->term : std::string_view());
+            TableField(term != nullptr ? term->term : std::string_view());
             Value(term);
-            Field(term != nullptr ? window::SourceName(term->source) : std::string_view());
+            TableField(term != nullptr ? window::SourceName(term->source) : std::string_view());
         }
         if (choices_.panel) {
             Panel(record.shown);
@@ -362,6 +362,28 @@ class CsvWriter : public Writer {
     void Field(std::string_view text) {
         out_.Append(delimiter_);
         AppendCsvField(out_, text, delimiter_);
+    }
+
+    // A text of the program's own tables (a unit word, a term's formula, a
+    // source's name), which stays where it is and never changes: the same few
+    // come row after row, so each one found to need no quotes is kept by where
+    // it lies and then copied without a look at its bytes.
+    void TableField(std::string_view text) {
+        out_.Append(delimiter_);
+        for (std::size_t i = 0; i < plainTableTextCount_; ++i) {
+            const std::string_view plain = plainTableTexts_[i];
+            if (plain.data() == text.data() && plain.size() == text.size()) {
+                out_.Append(text);
+                return;
+            }
+        }
+        // The room the field asks for, made first, so that writing it moves nothing.
+        char* const start = out_.Room(2 * text.size() + 2);
+        AppendCsvField(out_, text, delimiter_);
+        const bool asItIs = static_cast<std::size_t>(out_.Room(0) - start) == text.size();
+        if (asItIs && !text.empty() && plainTableTextCount_ < plainTableTexts_.size()) {
+            plainTableTexts_[plainTableTextCount_++] = text;
+        }
     }
 
     void Value(const AnswerValue* value) {
@@ -402,6 +424,8 @@ class CsvWriter : public Writer {
     CsvChoices choices_;
     std::vector<std::size_t> passedKept_;
     window::ValuesByName columns_;  // the values named in the header
+    std::array<std::string_view, 16> plainTableTexts_{};
+    std::size_t plainTableTextCount_ = 0;
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "core/power.h"
@@ -178,6 +180,160 @@ Result<double> Evaluation::Of(const Expression& expression) {
     return *value;
 }
 
+// Normal and finite: the exponent field neither all zeros (zero, subnormal)
+// nor all ones (infinite, NaN).
+bool IsNormal(double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return ((bits >> 52U) & 0x7FFU) - 1U < 0x7FEU;
+}
+
+// What a term stands for, looked up once: a constant, an input (raised to a
+// power, or halved and then raised), or a bracket.
+enum class TermKind : std::uint8_t { Constant, Input, Raised, HalvedRaised, Open, Close };
+
+struct TermRule {
+    TermKind kind = TermKind::Open;
+    double constant = 0.0;
+    Quantity quantity = Quantity::Load;
+    Exponent exponent = Exponent::Two;
+};
+
+constexpr int kTermCount = static_cast<int>(Term::Close) + 1;
+
+constexpr std::array<TermRule, kTermCount> kTermRules = [] {
+    std::array<TermRule, kTermCount> rules{};
+    for (int i = 0; i < kTermCount; ++i) {
+        const auto term = static_cast<Term>(i);
+        TermRule& rule = rules[static_cast<std::size_t>(i)];
+        switch (term) {
+            case Term::Two: rule = {TermKind::Constant, 2.0}; break;
+            case Term::Three: rule = {TermKind::Constant, 3.0}; break;
+            case Term::Eight: rule = {TermKind::Constant, 8.0}; break;
+            case Term::Open: rule = {TermKind::Open}; break;
+            case Term::Close: rule = {TermKind::Close}; break;
+            default: {
+                Quantity quantity = Quantity::Load;
+                ReadsQuantity(term, quantity);
+                rule = {TermKind::Input, 0.0, quantity};
+                break;
+            }
+        }
+        switch (term) {
+            case Term::HalfPitchRoot:
+                rule.kind = TermKind::HalvedRaised;
+                rule.exponent = Exponent::Half;
+                break;
+            case Term::T3:
+                rule.kind = TermKind::Raised;
+                rule.exponent = Exponent::Three;
+                break;
+            case Term::H15:
+                rule.kind = TermKind::Raised;
+                rule.exponent = Exponent::ThreeHalves;
+                break;
+            case Term::H25:
+                rule.kind = TermKind::Raised;
+                rule.exponent = Exponent::FiveHalves;
+                break;
+            default: break;
+        }
+    }
+    return rules;
+}();
+
+// The product of terms formed strictly from the left, a bracketed group
+// multiplied out first, when every input it reads is a number and every factor
+// and step is normal and finite, as in nearly every evaluation: then none of
+// the checks has anything to say, and the value is the one the checked way
+// gives. Otherwise nothing, and the checked way says what went wrong.
+std::optional<double> PlainProduct(const std::array<Term, Expression::kMaxTerms>& terms, int count,
+                                   const Operands& operands) {
+    constexpr int kMaxDepth = 4;
+    std::array<double, kMaxDepth> outerProducts{};
+    std::array<bool, kMaxDepth> outerFirst{};
+    int depth = 0;
+    double product = 1.0;
+    bool first = true;
+    for (int i = 0; i < count; ++i) {
+        const TermRule& rule =
+            kTermRules[static_cast<std::size_t>(terms[static_cast<std::size_t>(i)])];
+        double factor = rule.constant;
+        if (rule.kind == TermKind::Open) {
+            if (depth == kMaxDepth) {
+                return std::nullopt;
+            }
+            outerProducts[static_cast<std::size_t>(depth)] = product;
+            outerFirst[static_cast<std::size_t>(depth)] = first;
+            ++depth;
+            product = 1.0;
+            first = true;
+            continue;
+        }
+        if (rule.kind == TermKind::Close) {
+            if (depth == 0 || first) {
+                return std::nullopt;
+            }
+            --depth;
+            factor = product;
+            product = outerProducts[static_cast<std::size_t>(depth)];
+            first = outerFirst[static_cast<std::size_t>(depth)];
+        } else if (rule.kind != TermKind::Constant) {
+            const std::optional<double> read = operands.Read(rule.quantity);
+            if (!read || !IsNormal(*read)) {
+                return std::nullopt;
+            }
+            factor = *read;
+            if (rule.kind == TermKind::Raised) {
+                factor = Power(factor, rule.exponent);
+            } else if (rule.kind == TermKind::HalvedRaised) {
+                factor = Power(factor / 2.0, rule.exponent);
+            }
+            if (!IsNormal(factor)) {
+                return std::nullopt;
+            }
+        }
+        if (first) {
+            product = factor;
+            first = false;
+            continue;
+        }
+        product *= factor;
+        if (!IsNormal(product)) {
+            return std::nullopt;
+        }
+    }
+    if (depth != 0 || first) {
+        return std::nullopt;
+    }
+    return product;
+}
+
+std::optional<double> PlainValue(const Expression& expression, const Operands& operands) {
+    const std::optional<double> numerator =
+        PlainProduct(expression.numerator, expression.numeratorCount, operands);
+    if (!numerator) {
+        return std::nullopt;
+    }
+    double quotient = *numerator;
+    if (expression.denominatorCount > 0) {
+        const std::optional<double> denominator =
+            PlainProduct(expression.denominator, expression.denominatorCount, operands);
+        if (!denominator) {
+            return std::nullopt;
+        }
+        quotient /= *denominator;
+        if (!IsNormal(quotient)) {
+            return std::nullopt;
+        }
+    }
+    const double value = OuterStep(expression.outer, quotient);
+    if (!IsNormal(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 }  // namespace
 
 Operands Operands::With(Quantity q, double value) const {
@@ -192,6 +348,9 @@ Failure Operands::Failed(Quantity q) const {
 }
 
 Result<double> Evaluate(const Expression& expression, const Operands& operands) {
+    if (const std::optional<double> plain = PlainValue(expression, operands)) {
+        return *plain;
+    }
     return Evaluation(operands).Of(expression);
 }
 

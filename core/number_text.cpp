@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -76,10 +75,14 @@ std::optional<RoundedValue> RoundedByPowerOfTen(double value, int digits) {
 // The text printf's %G gives the rounded value: fixed from 1E-04 up to the
 // number of digits, scientific outside, trailing zeros dropped.
 std::string PrintfText(const RoundedValue& rounded, int digits) {
+    // The rounding leaves exactly `digits` digits, written from the last.
     std::array<char, 24> significant{};
-    char* last =
-        std::to_chars(significant.data(), significant.data() + significant.size(), rounded.digits)
-            .ptr;
+    char* last = significant.data() + digits;
+    std::uint64_t rest = rounded.digits;
+    for (char* at = last; at != significant.data();) {
+        *--at = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
     while (last - significant.data() > 1 && last[-1] == '0') {
         --last;
     }
@@ -96,11 +99,13 @@ std::string PrintfText(const RoundedValue& rounded, int digits) {
         }
         *at++ = 'E';
         *at++ = exponent < 0 ? '-' : '+';
+        // At least two digits: E+08, E-05, E+38, E-308.
         const int magnitude = exponent < 0 ? -exponent : exponent;
-        if (magnitude < 10) {
-            *at++ = '0';
+        if (magnitude >= 100) {
+            *at++ = static_cast<char>('0' + magnitude / 100);
         }
-        at = std::to_chars(at, text.data() + text.size(), magnitude).ptr;
+        *at++ = static_cast<char>('0' + magnitude / 10 % 10);
+        *at++ = static_cast<char>('0' + magnitude % 10);
     } else if (exponent < 0) {
         *at++ = '0';
         *at++ = '.';
@@ -149,6 +154,31 @@ std::string FormatDouble(double value) {
 }
 
 NumberReading ReadNumber(std::string_view text) {
+    // A text of at most 15 characters holds at most 15 digits, every one of
+    // them exact in the whole number they make; the digits before and after
+    // the point are gathered in two plain runs, with the quotient below.
+    if (text.size() <= static_cast<std::size_t>(kExactDigits)) {
+        const char* const begin = text.data();
+        const char* const end = begin + text.size();
+        const char* at = begin;
+        std::uint64_t mantissa = 0;
+        for (; at != end && IsDigit(*at); ++at) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at - '0');
+        }
+        bool anyDigit = at != begin;
+        std::size_t fractionDigits = 0;
+        if (at != end && *at == '.') {
+            const char* const fraction = ++at;
+            for (; at != end && IsDigit(*at); ++at) {
+                mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at - '0');
+            }
+            fractionDigits = static_cast<std::size_t>(at - fraction);
+            anyDigit = anyDigit || fractionDigits > 0;
+        }
+        if (at == end && anyDigit) {
+            return {ReadStatus::Ok, static_cast<double>(mantissa) / kPowersOfTen[fractionDigits]};
+        }
+    }
     // One pass checks the form and, for the texts people type, gathers the
     // value: digits and power of ten are both exact doubles, so their one
     // quotient is rounded once, to the same nearest double that the general

@@ -407,8 +407,38 @@ double ExponentValue(Exponent exponent) {
     return 0.0;
 }
 
+namespace {
+
+// A batch raises the same few typed values to the same powers row after row,
+// so each power found is kept in a small table by its argument and exponent,
+// and a repeated one is a look-up. A power depends on nothing else, so what is
+// kept is the correctly rounded power itself.
+struct KeptPower {
+    std::uint64_t bits = 0;
+    double power = 0.0;
+    std::uint8_t exponentPlusOne = 0;  // 0: nothing kept here yet
+};
+constexpr std::size_t kKeptPowers = 256;
+thread_local std::array<KeptPower, kKeptPowers> keptPowers{};
+
+}  // namespace
+
 double Power(double x, Exponent exponent) {
-    return PowerBy(x, exponent, Path::Fast);
+    // A square or a square root is one rounded operation: not worth keeping.
+    if (exponent == Exponent::Two || exponent == Exponent::Half) {
+        return PowerBy(x, exponent, Path::Fast);
+    }
+    const std::uint64_t bits = BitsOf(x);
+    const auto exponentPlusOne = static_cast<std::uint8_t>(static_cast<int>(exponent) + 1);
+    const std::size_t slot = static_cast<std::size_t>(
+        ((bits ^ exponentPlusOne) * std::uint64_t{0x9E3779B97F4A7C15}) >> 56);
+    KeptPower& kept = keptPowers[slot];
+    if (kept.bits == bits && kept.exponentPlusOne == exponentPlusOne) {
+        return kept.power;
+    }
+    const double power = PowerBy(x, exponent, Path::Fast);
+    kept = KeptPower{bits, power, exponentPlusOne};
+    return power;
 }
 
 double PowerDecidedExactly(double x, Exponent exponent) {

@@ -364,6 +364,21 @@ TEST(VelmoraCalcFaults, SemicolonsDecimalCommasAndTheEndOfOptions) {
     EXPECT_NE(ended.err.find("\"--json\" is not NAME=VALUE"), std::string::npos) << ended.err;
 }
 
+// A word of the program's own that holds the delimiter ("Pa" under "a") is
+// quoted on every line, not only the first.
+TEST(VelmoraCalcFaults, OwnWordsHoldingTheDelimiterAreQuotedOnEveryLine) {
+    const std::string row = "10a0.3a50a6a10a5a200000aN/mm^2\n";
+    const ProgramRun run = RunCalc({"--batch", "-", "--delimiter", "a"},
+                                   "pataDmahaNa\"delta\"aEa\"E_unit\"\n" + row + row);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const auto lines = CsvLines(run.out, 'a');
+    ASSERT_EQ(lines.size(), 3U) << run.out;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_EQ(Columns(lines[0], lines[i]).at("sigma@sigma_unit"), "Pa") << run.out;
+        EXPECT_EQ(Columns(lines[0], lines[i]).at("P@P"), "456.4355") << run.out;
+    }
+}
+
 TEST(VelmoraCalcFaults, TheWindowsMessagesInEnglish) {
     const ProgramRun run = RunCalc(
         {"p=10", "t=1..2", "Dm=50", "h=6", "N=10", "delta=5", "E=200000N/mm^2", "--lang", "en"});

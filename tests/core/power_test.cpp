@@ -129,5 +129,26 @@ TEST(Power, SignsZerosInfinitiesAndNaN) {
     EXPECT_EQ(Power(4.0, Exponent::FiveHalves), 32.0);
 }
 
+// A batch asks for the same powers row after row, and a repeated one is looked
+// up: over a thousand typed values (more than the look-up holds at once), each
+// asked for every exponent and then all asked again, every answer is the power
+// of its own argument and exponent.
+TEST(Power, AskedAgainIsStillThePowerOfItsOwnArgument) {
+    int differences = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (int k = 1; k <= 1200; ++k) {
+            const double x = k / 100.0;
+            for (const Named& e : kExponents) {
+                const double power = Power(x, e.exponent);
+                if (!SameDouble(power, PowerDecidedExactly(x, e.exponent)) && ++differences <= 5) {
+                    ADD_FAILURE() << e.name << " of " << x << " in round " << round << ": "
+                                  << power;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(differences, 0);
+}
+
 }  // namespace
 }  // namespace velmora
