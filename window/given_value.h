@@ -34,9 +34,10 @@ struct GivenValue {
 // stand between the number and its unit. Anything else is not a number.
 Checked<GivenValue> SplitValue(Quantity q, std::string_view text);
 
-// Why a text the window counts as not filled in (empty, or a zero such as "0"
-// or "0.0") cannot be a given value: a case that means to find the quantity
-// leaves it out. Nothing for a text that is given.
+// Why a text the window counts as not filled in (empty, "0", or "." and the
+// like) cannot be a given value: a case that means to find the quantity
+// leaves it out. Nothing for a text that is given; "0.0" and "00" are typed
+// zeros, which the window calculates with, as it does.
 std::optional<CaseError> NotGivenText(Quantity q, std::string_view text);
 inline std::optional<CaseError> NotGiven(Quantity q, std::string_view text) {
     // A text that begins after "0" sorts after it: most texts need no more.
