@@ -8,8 +8,11 @@
 #include "window/case_names.h"
 #include "window/given_value.h"
 #include "window/input_filter.h"
+#include "window/trimmed.h"
 
 namespace velmora::cli {
+
+using window::Trimmed;
 
 using window::AsciiName;
 using window::CaseValues;

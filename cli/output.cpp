@@ -13,9 +13,12 @@
 #include "window/case_names.h"
 #include "window/given_value.h"
 #include "window/json_text.h"
+#include "window/trimmed.h"
 #include "window/values_by_name.h"
 
 namespace velmora::cli {
+
+using window::Trimmed;
 
 using window::AsciiName;
 namespace {

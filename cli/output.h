@@ -61,6 +61,4 @@ struct CsvChoices {
 
 std::unique_ptr<Writer> MakeWriter(Format format, OutputBuffer& out, const CsvChoices& csv = {});
 
-using window::Trimmed;
-
 }  // namespace velmora::cli

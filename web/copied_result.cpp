@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "window/answer_lines.h"
+#include "window/trimmed.h"
 
 namespace velmora::web {
 namespace {

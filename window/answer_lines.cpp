@@ -1,4 +1,5 @@
 #include "window/answer_lines.h"
+#include "window/trimmed.h"
 
 #include <initializer_list>
 

@@ -17,13 +17,4 @@ namespace velmora::window {
 // Appends the lines of `shown` to `text`, each ended by "\n".
 void AppendAnswerLines(const ShownPanel& shown, std::string& text);
 
-// A text with its leading and trailing blanks removed.
-inline std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace velmora::window
