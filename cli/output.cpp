@@ -192,7 +192,11 @@ class JsonWriter : public Writer {
             out_.Append("null");
         }
         out_.Append(',');
-        Member("shown", ShownNumber(value));
+        AppendJsonString(out_, "shown");
+        // The digits of a number need no escapes: they go straight between the quotes.
+        out_.Append(":\"");
+        out_.Commit(WriteShownNumber(out_.Room(kShownNumberRoom), value));
+        out_.Append('"');
     }
 
     // "found": each quantity, then each source it comes from; "terms": a list.
@@ -397,7 +401,16 @@ class CsvWriter : public Writer {
         if (choices_.digits == Digits::Full) {
             AppendFullNumber(out_, value->calculated);
         } else {
-            AppendCsvField(out_, ShownNumber(*value), delimiter_);
+            // Written in place; only a delimiter such as '.' among its
+            // characters makes it a field to be quoted, written once more.
+            char* const at = out_.Room(kShownNumberRoom);
+            char* const end = WriteShownNumber(at, *value);
+            const std::string_view written(at, static_cast<std::size_t>(end - at));
+            if (written.find(delimiter_) == std::string_view::npos) {
+                out_.Commit(end);
+            } else {
+                AppendCsvField(out_, ShownNumber(*value), delimiter_);
+            }
         }
     }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 #include "core/power.h"
@@ -188,12 +189,12 @@ bool IsNormal(double value) {
     return ((bits >> 52U) & 0x7FFU) - 1U < 0x7FEU;
 }
 
-// What a term stands for, looked up once: a constant, an input (raised to a
-// power, or halved and then raised), or a bracket.
-enum class TermKind : std::uint8_t { Constant, Input, Raised, HalvedRaised, Open, Close };
+using Kind = PlainExpression::Kind;
 
+// What each term stands for: a constant, an input (raised to a power, or
+// halved and then raised), or a bracket.
 struct TermRule {
-    TermKind kind = TermKind::Open;
+    Kind kind = Kind::Open;
     double constant = 0.0;
     Quantity quantity = Quantity::Load;
     Exponent exponent = Exponent::Two;
@@ -207,33 +208,33 @@ constexpr std::array<TermRule, kTermCount> kTermRules = [] {
         const auto term = static_cast<Term>(i);
         TermRule& rule = rules[static_cast<std::size_t>(i)];
         switch (term) {
-            case Term::Two: rule = {TermKind::Constant, 2.0}; break;
-            case Term::Three: rule = {TermKind::Constant, 3.0}; break;
-            case Term::Eight: rule = {TermKind::Constant, 8.0}; break;
-            case Term::Open: rule = {TermKind::Open}; break;
-            case Term::Close: rule = {TermKind::Close}; break;
+            case Term::Two: rule = {Kind::Constant, 2.0}; break;
+            case Term::Three: rule = {Kind::Constant, 3.0}; break;
+            case Term::Eight: rule = {Kind::Constant, 8.0}; break;
+            case Term::Open: rule = {Kind::Open}; break;
+            case Term::Close: rule = {Kind::Close}; break;
             default: {
                 Quantity quantity = Quantity::Load;
                 ReadsQuantity(term, quantity);
-                rule = {TermKind::Input, 0.0, quantity};
+                rule = {Kind::Input, 0.0, quantity};
                 break;
             }
         }
         switch (term) {
             case Term::HalfPitchRoot:
-                rule.kind = TermKind::HalvedRaised;
+                rule.kind = Kind::HalvedRaised;
                 rule.exponent = Exponent::Half;
                 break;
             case Term::T3:
-                rule.kind = TermKind::Raised;
+                rule.kind = Kind::Raised;
                 rule.exponent = Exponent::Three;
                 break;
             case Term::H15:
-                rule.kind = TermKind::Raised;
+                rule.kind = Kind::Raised;
                 rule.exponent = Exponent::ThreeHalves;
                 break;
             case Term::H25:
-                rule.kind = TermKind::Raised;
+                rule.kind = Kind::Raised;
                 rule.exponent = Exponent::FiveHalves;
                 break;
             default: break;
@@ -242,13 +243,39 @@ constexpr std::array<TermRule, kTermCount> kTermRules = [] {
     return rules;
 }();
 
-// The product of terms formed strictly from the left, a bracketed group
-// multiplied out first, when every input it reads is a number and every factor
-// and step is normal and finite, as in nearly every evaluation: then none of
-// the checks has anything to say, and the value is the one the checked way
-// gives. Otherwise nothing, and the checked way says what went wrong.
-std::optional<double> PlainProduct(const std::array<Term, Expression::kMaxTerms>& terms, int count,
-                                   const Operands& operands) {
+// Every quantity's number, NaN for one that reads as none, which no plain
+// evaluation takes.
+PlainInputs InputsOf(const Operands& operands) {
+    PlainInputs inputs{};
+    for (const QuantityInfo& info : kQuantities) {
+        inputs[static_cast<std::size_t>(IndexOf(info.quantity))] =
+            operands.Read(info.quantity).value_or(std::numeric_limits<double>::quiet_NaN());
+    }
+    return inputs;
+}
+
+}  // namespace
+
+PlainExpression::Product::Product(const std::array<Term, Expression::kMaxTerms>& terms,
+                                  int termCount)
+    : count(termCount) {
+    for (int i = 0; i < count; ++i) {
+        const TermRule& rule =
+            kTermRules[static_cast<std::size_t>(terms[static_cast<std::size_t>(i)])];
+        steps[static_cast<std::size_t>(i)] = {rule.kind,
+                                              static_cast<std::uint8_t>(IndexOf(rule.quantity)),
+                                              rule.exponent, rule.constant};
+    }
+}
+
+PlainExpression::PlainExpression(const Expression& expression)
+    : numerator_(expression.numerator, expression.numeratorCount),
+      denominator_(expression.denominator, expression.denominatorCount),
+      outer_(expression.outer) {}
+
+// The product formed strictly from the left, a bracketed group multiplied
+// out first and then joining the product as one factor.
+std::optional<double> PlainExpression::Product::Value(const PlainInputs& inputs) const {
     constexpr int kMaxDepth = 4;
     std::array<double, kMaxDepth> outerProducts{};
     std::array<bool, kMaxDepth> outerFirst{};
@@ -256,10 +283,9 @@ std::optional<double> PlainProduct(const std::array<Term, Expression::kMaxTerms>
     double product = 1.0;
     bool first = true;
     for (int i = 0; i < count; ++i) {
-        const TermRule& rule =
-            kTermRules[static_cast<std::size_t>(terms[static_cast<std::size_t>(i)])];
-        double factor = rule.constant;
-        if (rule.kind == TermKind::Open) {
+        const Step& step = steps[static_cast<std::size_t>(i)];
+        double factor = step.constant;
+        if (step.kind == Kind::Open) {
             if (depth == kMaxDepth) {
                 return std::nullopt;
             }
@@ -270,7 +296,7 @@ std::optional<double> PlainProduct(const std::array<Term, Expression::kMaxTerms>
             first = true;
             continue;
         }
-        if (rule.kind == TermKind::Close) {
+        if (step.kind == Kind::Close) {
             if (depth == 0 || first) {
                 return std::nullopt;
             }
@@ -278,16 +304,15 @@ std::optional<double> PlainProduct(const std::array<Term, Expression::kMaxTerms>
             factor = product;
             product = outerProducts[static_cast<std::size_t>(depth)];
             first = outerFirst[static_cast<std::size_t>(depth)];
-        } else if (rule.kind != TermKind::Constant) {
-            const std::optional<double> read = operands.Read(rule.quantity);
-            if (!read || !IsNormal(*read)) {
+        } else if (step.kind != Kind::Constant) {
+            factor = inputs[step.slot];
+            if (!IsNormal(factor)) {
                 return std::nullopt;
             }
-            factor = *read;
-            if (rule.kind == TermKind::Raised) {
-                factor = Power(factor, rule.exponent);
-            } else if (rule.kind == TermKind::HalvedRaised) {
-                factor = Power(factor / 2.0, rule.exponent);
+            if (step.kind == Kind::Raised) {
+                factor = Power(factor, step.exponent);
+            } else if (step.kind == Kind::HalvedRaised) {
+                factor = Power(factor / 2.0, step.exponent);
             }
             if (!IsNormal(factor)) {
                 return std::nullopt;
@@ -309,16 +334,14 @@ std::optional<double> PlainProduct(const std::array<Term, Expression::kMaxTerms>
     return product;
 }
 
-std::optional<double> PlainValue(const Expression& expression, const Operands& operands) {
-    const std::optional<double> numerator =
-        PlainProduct(expression.numerator, expression.numeratorCount, operands);
+std::optional<double> PlainExpression::Value(const PlainInputs& inputs) const {
+    const std::optional<double> numerator = numerator_.Value(inputs);
     if (!numerator) {
         return std::nullopt;
     }
     double quotient = *numerator;
-    if (expression.denominatorCount > 0) {
-        const std::optional<double> denominator =
-            PlainProduct(expression.denominator, expression.denominatorCount, operands);
+    if (denominator_.count > 0) {
+        const std::optional<double> denominator = denominator_.Value(inputs);
         if (!denominator) {
             return std::nullopt;
         }
@@ -327,14 +350,12 @@ std::optional<double> PlainValue(const Expression& expression, const Operands& o
             return std::nullopt;
         }
     }
-    const double value = OuterStep(expression.outer, quotient);
+    const double value = OuterStep(outer_, quotient);
     if (!IsNormal(value)) {
         return std::nullopt;
     }
     return value;
 }
-
-}  // namespace
 
 Operands Operands::With(Quantity q, double value) const {
     Operands chained = *this;
@@ -348,7 +369,7 @@ Failure Operands::Failed(Quantity q) const {
 }
 
 Result<double> Evaluate(const Expression& expression, const Operands& operands) {
-    if (const std::optional<double> plain = PlainValue(expression, operands)) {
+    if (const std::optional<double> plain = PlainExpression(expression).Value(InputsOf(operands))) {
         return *plain;
     }
     return Evaluation(operands).Of(expression);
@@ -376,6 +397,19 @@ Result<float> RoundToSingle(double value) {
     return rounded;
 }
 
+std::optional<float> RoundToSinglePlainly(double value) {
+    // Within the float range and rounded to a normal float: none of the
+    // checks of RoundToSingle has anything to say.
+    if (!(std::fabs(value) <= static_cast<double>(FLT_MAX))) {
+        return std::nullopt;
+    }
+    const auto rounded = static_cast<float>(value);
+    if (!(std::fabs(rounded) >= FLT_MIN)) {
+        return std::nullopt;
+    }
+    return rounded;
+}
+
 Result<SingleValue> EvaluateSingle(const Expression& expression, const Operands& operands) {
     const Result<double> value = Evaluate(expression, operands);
     if (!value.ok()) {
@@ -392,6 +426,14 @@ Result<double> ConvertedToUnit(double working, UnitCode code) {
     const double converted = ToOutputUnit(working, code);
     if (const std::optional<FailureKind> fault = StepFault(converted, working != 0.0)) {
         return ArithmeticFailure(*fault, {});
+    }
+    return converted;
+}
+
+std::optional<double> ConvertedToUnitPlainly(double working, UnitCode code) {
+    const double converted = ToOutputUnit(working, code);
+    if (!IsNormal(converted)) {
+        return std::nullopt;
     }
     return converted;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/failure.h"
+#include "core/power.h"
 #include "core/quantity.h"
 #include "core/units.h"
 #include "core/working_values.h"
@@ -119,6 +120,44 @@ class Operands {
     double standInValue_ = 0.0;
 };
 
+// Each quantity's number in its working unit, by IndexOf: what a run that has
+// read all its inputs already hands to EvaluatePlainly.
+using PlainInputs = std::array<double, kQuantityCount>;
+
+// An expression resolved into the steps of its plain evaluation: where each
+// factor reads its number and what power it is raised to. Nearly every input
+// and every step of nearly every evaluation is a normal double; then none of
+// the checks of Evaluate has anything to say, and its value is this one, made
+// by the same operations in the same order (Evaluate takes it from here).
+// Where an input or a step is not normal it has no value, and Evaluate says
+// what went wrong. A batch resolves its few expressions once.
+class PlainExpression {
+  public:
+    explicit PlainExpression(const Expression& expression);
+
+    std::optional<double> Value(const PlainInputs& inputs) const;
+
+    enum class Kind : std::uint8_t { Constant, Input, Raised, HalvedRaised, Open, Close };
+
+  private:
+    struct Step {
+        Kind kind = Kind::Constant;
+        std::uint8_t slot = 0;  // of the input, by IndexOf
+        Exponent exponent = Exponent::Two;
+        double constant = 0.0;
+    };
+    struct Product {
+        Product(const std::array<Term, Expression::kMaxTerms>& terms, int termCount);
+        std::optional<double> Value(const PlainInputs& inputs) const;
+        std::array<Step, Expression::kMaxTerms> steps{};
+        int count = 0;
+    };
+
+    Product numerator_;
+    Product denominator_;
+    Outer outer_;
+};
+
 // Evaluates the expression in double precision, every power correctly rounded.
 // Fails on an unreadable input, a zero divisor, or any step of the product, the
 // division or the outer step whose value leaves the double range, is lost to
@@ -133,6 +172,10 @@ Result<double> Evaluate(const Expression& expression, const Operands& operands);
 // below the smallest normal float.
 Result<float> RoundToSingle(double value);
 
+// The rounding RoundToSingle makes, when the value lies within the float
+// range and rounds to a normal float; nothing otherwise (RoundToSingle words why).
+std::optional<float> RoundToSinglePlainly(double value);
+
 // A value a row shows in single precision, and the double it was rounded from.
 struct SingleValue {
     float shown = 0.0F;
@@ -146,6 +189,10 @@ Result<SingleValue> EvaluateSingle(const Expression& expression, const Operands&
 // precision; fails if the conversion leaves the double range, loses it to zero
 // or takes it below the smallest normal double.
 Result<double> ConvertedToUnit(double working, UnitCode code);
+
+// The conversion of a normal working-unit value, when its result is normal
+// too; nothing otherwise (ConvertedToUnit words why).
+std::optional<double> ConvertedToUnitPlainly(double working, UnitCode code);
 
 // A working-unit value as a single-precision row shows it: converted, then rounded.
 Result<SingleValue> ShownInUnit(double working, UnitCode code);

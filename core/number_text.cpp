@@ -72,24 +72,21 @@ std::optional<RoundedValue> RoundedByPowerOfTen(double value, int digits) {
     return std::nullopt;
 }
 
-// The text printf's %G gives the rounded value: fixed from 1E-04 up to the
-// number of digits, scientific outside, trailing zeros dropped.
-std::string PrintfText(const RoundedValue& rounded, int digits) {
+// Writes at `at` the text printf's %G gives the rounded value: fixed from
+// 1E-04 up to the number of digits, scientific outside, trailing zeros dropped.
+char* WritePrintfText(char* at, const RoundedValue& rounded, int digits) {
     // The rounding leaves exactly `digits` digits, written from the last.
     std::array<char, 24> significant{};
     char* last = significant.data() + digits;
     std::uint64_t rest = rounded.digits;
-    for (char* at = last; at != significant.data();) {
-        *--at = static_cast<char>('0' + rest % 10);
+    for (char* put = last; put != significant.data();) {
+        *--put = static_cast<char>('0' + rest % 10);
         rest /= 10;
     }
     while (last - significant.data() > 1 && last[-1] == '0') {
         --last;
     }
     const char* digit = significant.data();
-    // Room for 15 digits, the point, "0.000" before them or the exponent after.
-    std::array<char, 32> text{};
-    char* at = text.data();
     const int exponent = rounded.exponent;
     if (exponent < -4 || exponent >= digits) {
         *at++ = *digit++;
@@ -120,23 +117,30 @@ std::string PrintfText(const RoundedValue& rounded, int digits) {
             at = std::copy(digit, static_cast<const char*>(last), at);
         }
     }
-    return {text.data(), static_cast<std::size_t>(at - text.data())};
+    return at;
 }
 
 // printf's %G: the shortest text of the value rounded to `digits` significant
 // digits, scientific when the decimal exponent is below -4 or reaches `digits`.
 // A batch shows millions of values; most are rounded here without the general
 // conversion, which takes several times as long and gives the same text.
-std::string FormatGeneral(double value, int digits) {
+char* WriteGeneral(char* at, double value, int digits) {
     if (value == 0.0) {
-        return "0";  // also for -0, which a result box should never show
+        *at++ = '0';  // also for -0, which a result box should never show
+        return at;
     }
     if (value > 0.0 && std::isfinite(value)) {
         if (const std::optional<RoundedValue> rounded = RoundedByPowerOfTen(value, digits)) {
-            return PrintfText(*rounded, digits);
+            return WritePrintfText(at, *rounded, digits);
         }
     }
-    return conversion::GeneralText(value, digits);
+    const std::string text = conversion::GeneralText(value, digits);
+    return std::copy(text.begin(), text.end(), at);
+}
+
+std::string FormatGeneral(double value, int digits) {
+    std::array<char, kNumberTextRoom> text{};
+    return {text.data(), WriteGeneral(text.data(), value, digits)};
 }
 
 bool IsDigit(char c) {
@@ -151,6 +155,14 @@ std::string FormatSingle(float value) {
 
 std::string FormatDouble(double value) {
     return FormatGeneral(value, 15);
+}
+
+char* WriteSingle(char* at, float value) {
+    return WriteGeneral(at, static_cast<double>(value), 7);
+}
+
+char* WriteDouble(char* at, double value) {
+    return WriteGeneral(at, value, 15);
 }
 
 NumberReading ReadNumber(std::string_view text) {

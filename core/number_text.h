@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,6 +16,16 @@ std::string FormatSingle(float value);
 // The same for a double, with at most 15 significant digits; scientific
 // from 1E+15 up and below 1E-04.
 std::string FormatDouble(double value);
+
+// The most characters either text has: 15 digits, a sign, a point and "E-308",
+// or "0.000" before 15 digits.
+inline constexpr std::size_t kNumberTextRoom = 32;
+
+// The same texts written at `at`, which has room for kNumberTextRoom
+// characters; the end of the text is returned. For a batch, which writes
+// millions of numbers straight into its output.
+char* WriteSingle(char* at, float value);
+char* WriteDouble(char* at, double value);
 
 enum class ReadStatus : std::uint8_t {
     Ok,

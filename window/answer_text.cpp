@@ -1,5 +1,6 @@
 #include "window/answer_text.h"
 
+#include <array>
 #include <initializer_list>
 #include <string>
 
@@ -58,7 +59,8 @@ void Append(std::string& text, std::initializer_list<std::string_view> parts) {
 }
 
 void AppendNumber(std::string& text, const AnswerValue& value) {
-    text += ShownNumber(value);
+    std::array<char, kShownNumberRoom> number{};
+    text.append(number.data(), WriteShownNumber(number.data(), value));
 }
 
 // A quantity on a result row: its item label, the number in the box, and the
@@ -101,9 +103,14 @@ void WordGroupLine(const AnswerValue& value, int line, FillWriter& fill) {
 
 }  // namespace
 
+char* WriteShownNumber(char* at, const AnswerValue& value) {
+    return value.digits == kSingleDigits ? WriteSingle(at, static_cast<float>(value.value))
+                                         : WriteDouble(at, value.value);
+}
+
 std::string ShownNumber(const AnswerValue& value) {
-    return value.digits == kSingleDigits ? FormatSingle(static_cast<float>(value.value))
-                                         : FormatDouble(value.value);
+    std::array<char, kShownNumberRoom> number{};
+    return {number.data(), WriteShownNumber(number.data(), value)};
 }
 
 void WordAnswer(const Answer& answer, PanelFill& fill) {

@@ -4,10 +4,12 @@
 // character for character, with the words of the window around its numbers.
 // The desktop, the page and the command line all show an answer through it.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
 #include "core/answer.h"
+#include "core/number_text.h"
 #include "window/result_panel.h"
 
 namespace velmora {
@@ -18,6 +20,12 @@ inline constexpr std::string_view kWorkingUnitsNote = " 計算単位は N, mm";
 // The number of `value` as the panel shows it, in the value's own digits:
 // "456.4355", "3.423266E+08", "0.300000001366477".
 std::string ShownNumber(const AnswerValue& value);
+
+// The same number written at `at`, which has room for kShownNumberRoom
+// characters; returns the end of what it wrote. A batch writes it straight
+// into its output, without a string for each value.
+inline constexpr std::size_t kShownNumberRoom = kNumberTextRoom;
+char* WriteShownNumber(char* at, const AnswerValue& value);
 
 // The texts of `answer` written into `fill`, which gives up what it held
 // before but keeps the room of its texts, so that a face that words one answer

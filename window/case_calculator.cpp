@@ -1,6 +1,9 @@
 #include "window/case_calculator.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <limits>
 #include <type_traits>
 #include <variant>
 
@@ -23,6 +26,26 @@ bool TakenAsItIs(std::string_view text) {
     }
     return std::all_of(text.begin(), text.end(),
                        [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+}
+
+// The number a text reads as in its quantity's working unit, for a planned
+// run: when the box takes it as it is, it counts as filled in, and it reads
+// as a normal double, as nearly every text does. Nothing otherwise, and the
+// text is left to the calculate command's own reading.
+std::optional<double> PlainReading(std::string_view text, UnitCode unit) {
+    if (text.size() > kInputTextLimit) {
+        return std::nullopt;
+    }
+    // A reading of digits and "." alone that is not zero: taken as it is, not missing.
+    const NumberReading reading = ReadNumber(text);
+    if (reading.status != ReadStatus::Ok || reading.value == 0.0) {
+        return std::nullopt;
+    }
+    const double working = ToWorkingUnit(reading.value, unit);
+    if (!(std::fabs(working) >= DBL_MIN && std::fabs(working) <= DBL_MAX)) {
+        return std::nullopt;
+    }
+    return working;
 }
 
 }  // namespace
@@ -91,7 +114,48 @@ std::size_t CaseCalculator::ShapeOf(const CaseInputs& inputs) const {
     return shape;
 }
 
+const Answer* CaseCalculator::RunPlanned(Plan& plan, const CaseInputs& inputs) {
+    // A quantity that is not given reads as no number, so that a formula
+    // that read one would give no plain value.
+    PlainInputs numbers;
+    numbers.fill(std::numeric_limits<double>::quiet_NaN());
+    for (const QuantityInfo& info : kQuantities) {
+        const Quantity q = info.quantity;
+        if (!given_.Contains(q)) {
+            continue;
+        }
+        const auto slot = static_cast<std::size_t>(IndexOf(q));
+        const UnitCode unit = HasUnits(q) ? plan.values.UnitOf(q) : UnitCode::Unset;
+        const std::optional<double> number = PlainReading(inputs.texts[slot], unit);
+        if (!number) {
+            return nullptr;
+        }
+        numbers[slot] = *number;
+    }
+    return plan.planned->Run(numbers);
+}
+
+const CaseOutcome& CaseCalculator::Answered(const Plan& plan, const Answer& answer,
+                                            bool panelTexts) {
+    outcome_.end = CaseEnd::Result;
+    outcome_.code = plan.values.arithmeticCode;
+    outcome_.notice.reset();
+    outcome_.answer = &answer;
+    outcome_.shown = {};
+    if (panelTexts) {
+        WordAnswer(answer, planTexts_);
+        outcome_.shown = ReadShown(planTexts_);
+    }
+    return outcome_;
+}
+
 const CaseOutcome* CaseCalculator::RunPlan(Plan& plan, const CaseInputs& inputs, bool panelTexts) {
+    if (plan.planned) {
+        if (const Answer* answer = RunPlanned(plan, inputs)) {
+            return &Answered(plan, *answer, panelTexts);
+        }
+    }
+    // The plan's entry, run on the texts as the calculate command stores them.
     for (const QuantityInfo& info : kQuantities) {
         const Quantity q = info.quantity;
         if (!given_.Contains(q)) {
@@ -111,16 +175,7 @@ const CaseOutcome* CaseCalculator::RunPlan(Plan& plan, const CaseInputs& inputs,
         return nullptr;
     }
     planAnswer_ = std::move(answer).value();
-    outcome_.end = CaseEnd::Result;
-    outcome_.code = plan.values.arithmeticCode;
-    outcome_.notice.reset();
-    outcome_.answer = &planAnswer_;
-    outcome_.shown = {};
-    if (panelTexts) {
-        WordAnswer(planAnswer_, planTexts_);
-        outcome_.shown = ReadShown(planTexts_);
-    }
-    return &outcome_;
+    return &Answered(plan, planAnswer_, panelTexts);
 }
 
 const CaseOutcome& CaseCalculator::Run(const CaseInputs& inputs, bool panelTexts) {
@@ -169,7 +224,8 @@ const CaseOutcome& CaseCalculator::RunWindow(const CaseInputs& inputs, std::size
         if (!answers_.asked && !plans_[shape]) {
             if (const std::optional<CatalogueEntry> entry =
                     FindEntry(model_.Values().arithmeticCode)) {
-                plans_[shape] = Plan{model_.Values(), *entry};
+                plans_[shape] = Plan{model_.Values(), *entry,
+                                     PlannedEntry::Make(*entry, model_.Values(), *last.answer)};
             }
         }
     } else {

@@ -16,6 +16,7 @@
 
 #include "core/answer.h"
 #include "core/catalogue.h"
+#include "core/planned_entry.h"
 #include "core/quantity.h"
 #include "core/working_values.h"
 #include "window/control_model.h"
@@ -96,11 +97,15 @@ class CaseCalculator {
     struct Plan {
         WorkingValues values;  // the code and units; the inputs of the last case
         CatalogueEntry entry;
+        // The entry worked out for this shape, where its family allows.
+        std::optional<PlannedEntry> planned;
     };
     // The shape of a case: the unit item each given P, σ and E is typed in.
     static constexpr std::size_t kShapes = 64;
     std::size_t ShapeOf(const CaseInputs& inputs) const;
     const CaseOutcome* RunPlan(Plan& plan, const CaseInputs& inputs, bool panelTexts);
+    const Answer* RunPlanned(Plan& plan, const CaseInputs& inputs);
+    const CaseOutcome& Answered(const Plan& plan, const Answer& answer, bool panelTexts);
     const CaseOutcome& RunWindow(const CaseInputs& inputs, std::size_t shape);
 
     Answers answers_;

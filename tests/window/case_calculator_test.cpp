@@ -65,9 +65,11 @@ void ExpectSameOutcome(const CaseOutcome& planned, const CaseOutcome& window) {
 }
 
 // Texts a batch brings: ordinary designs mostly, and now and then one the
-// window asks about, cannot read, divides by, or loses to underflow.
+// window asks about, cannot read, divides by, or loses to underflow; one whose
+// power leaves the double range, one that makes a value too large for single
+// precision, and one that reads below the smallest normal double.
 std::string SomeText(std::mt19937& random) {
-    static const std::array<const char*, 9> kOdd{
+    static const std::array<std::string, 12> kOdd{
         "0",
         "",
         "0.0",
@@ -76,7 +78,10 @@ std::string SomeText(std::mt19937& random) {
         "00",
         "0.000000000000000000000000000000000001",
         "100000000000000000000000000000000000000000000000000000000000",
-        "12."};
+        "12.",
+        "1" + std::string(150, '0'),
+        "10000000000000",
+        "0." + std::string(315, '0') + "1"};
     if (random() % 8 == 0) {
         return kOdd[random() % kOdd.size()];
     }

@@ -1,0 +1,56 @@
+#pragma once
+
+// A catalogue entry worked out once for one shape of run: which expression
+// gives each number of its answer, in which unit and precision, with the
+// answer's words and unit words as the entry gave them. A run of that shape
+// then only multiplies and divides its numbers, by the same operations in the
+// same order as the entry, and where any input or step is not a normal double,
+// or a value leaves the range it is shown in, it has no answer and the entry
+// itself runs, to give the answer or word the failure.
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "core/answer.h"
+#include "core/catalogue.h"
+#include "core/expression.h"
+#include "core/units.h"
+
+namespace velmora {
+
+struct WorkingValues;
+
+class PlannedEntry {
+  public:
+    // The plan of `entry` for runs with the unit codes of `values`, whose
+    // answer `first` the entry gave for one of them. Nothing for an entry
+    // that chains one formula into another (the reference family), which
+    // always runs itself.
+    static std::optional<PlannedEntry> Make(const CatalogueEntry& entry,
+                                            const WorkingValues& values, const Answer& first);
+
+    // The answer for `inputs`, valid until the next Run; nullptr where the
+    // entry must decide.
+    const Answer* Run(const PlainInputs& inputs);
+
+  private:
+    // One number of the answer: where it stands, how it is evaluated and shown.
+    struct PlannedValue {
+        PlainExpression expression;
+        bool line = false;                // a reference line of the answer, or a result row
+        int n = 1;                        // which one
+        bool single = true;               // rounded to single precision
+        UnitCode unit = UnitCode::Unset;  // converted to it; Unset: not converted
+    };
+
+    PlannedEntry() = default;
+    std::optional<AnswerValue>& Place(const PlannedValue& value) {
+        return value.line ? answer_.Line(value.n) : answer_.Row(value.n);
+    }
+
+    Answer answer_;  // the words of the entry's answer; each Run writes its numbers
+    std::vector<PlannedValue> values_;  // one or two
+};
+
+}  // namespace velmora
