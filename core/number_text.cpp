@@ -72,11 +72,20 @@ std::optional<RoundedValue> RoundedByPowerOfTen(double value, int digits) {
     return std::nullopt;
 }
 
+// The characters from `from` to `to` written at `at`: a plain loop, as the
+// few digits of a number are too short to be worth a call to memmove.
+char* CopyDigits(const char* from, const char* to, char* at) {
+    while (from != to) {
+        *at++ = *from++;
+    }
+    return at;
+}
+
 // Writes at `at` the text printf's %G gives the rounded value: fixed from
 // 1E-04 up to the number of digits, scientific outside, trailing zeros dropped.
 char* WritePrintfText(char* at, const RoundedValue& rounded, int digits) {
     // The rounding leaves exactly `digits` digits, written from the last.
-    std::array<char, 24> significant{};
+    std::array<char, 24> significant;  // NOLINT: every digit used is written first
     char* last = significant.data() + digits;
     std::uint64_t rest = rounded.digits;
     for (char* put = last; put != significant.data();) {
@@ -92,7 +101,7 @@ char* WritePrintfText(char* at, const RoundedValue& rounded, int digits) {
         *at++ = *digit++;
         if (digit != last) {
             *at++ = '.';
-            at = std::copy(digit, static_cast<const char*>(last), at);
+            at = CopyDigits(digit, last, at);
         }
         *at++ = 'E';
         *at++ = exponent < 0 ? '-' : '+';
@@ -106,15 +115,17 @@ char* WritePrintfText(char* at, const RoundedValue& rounded, int digits) {
     } else if (exponent < 0) {
         *at++ = '0';
         *at++ = '.';
-        at = std::fill_n(at, -exponent - 1, '0');
-        at = std::copy(digit, static_cast<const char*>(last), at);
+        for (int zero = -exponent - 1; zero > 0; --zero) {
+            *at++ = '0';
+        }
+        at = CopyDigits(digit, last, at);
     } else {
         for (int k = 0; k <= exponent; ++k) {
             *at++ = digit != last ? *digit++ : '0';
         }
         if (digit != last) {
             *at++ = '.';
-            at = std::copy(digit, static_cast<const char*>(last), at);
+            at = CopyDigits(digit, last, at);
         }
     }
     return at;

@@ -114,23 +114,30 @@ std::size_t CaseCalculator::ShapeOf(const CaseInputs& inputs) const {
     return shape;
 }
 
+CaseCalculator::Plan CaseCalculator::MakePlan(const CatalogueEntry& entry) const {
+    const WorkingValues& values = model_.Values();
+    Plan plan{values, entry, PlannedEntry::Make(entry, values, *model_.LastAnswer().answer), {}};
+    for (const QuantityInfo& info : kQuantities) {
+        const Quantity q = info.quantity;
+        if (given_.Contains(q)) {
+            plan.reads.push_back({static_cast<std::size_t>(IndexOf(q)),
+                                  HasUnits(q) ? values.UnitOf(q) : UnitCode::Unset});
+        }
+    }
+    return plan;
+}
+
 const Answer* CaseCalculator::RunPlanned(Plan& plan, const CaseInputs& inputs) {
     // A quantity that is not given reads as no number, so that a formula
     // that read one would give no plain value.
     PlainInputs numbers;
     numbers.fill(std::numeric_limits<double>::quiet_NaN());
-    for (const QuantityInfo& info : kQuantities) {
-        const Quantity q = info.quantity;
-        if (!given_.Contains(q)) {
-            continue;
-        }
-        const auto slot = static_cast<std::size_t>(IndexOf(q));
-        const UnitCode unit = HasUnits(q) ? plan.values.UnitOf(q) : UnitCode::Unset;
-        const std::optional<double> number = PlainReading(inputs.texts[slot], unit);
+    for (const Plan::Read& read : plan.reads) {
+        const std::optional<double> number = PlainReading(inputs.texts[read.slot], read.unit);
         if (!number) {
             return nullptr;
         }
-        numbers[slot] = *number;
+        numbers[read.slot] = *number;
     }
     return plan.planned->Run(numbers);
 }
@@ -224,8 +231,7 @@ const CaseOutcome& CaseCalculator::RunWindow(const CaseInputs& inputs, std::size
         if (!answers_.asked && !plans_[shape]) {
             if (const std::optional<CatalogueEntry> entry =
                     FindEntry(model_.Values().arithmeticCode)) {
-                plans_[shape] = Plan{model_.Values(), *entry,
-                                     PlannedEntry::Make(*entry, model_.Values(), *last.answer)};
+                plans_[shape] = MakePlan(*entry);
             }
         }
     } else {

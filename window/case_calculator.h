@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/answer.h"
 #include "core/catalogue.h"
@@ -97,9 +98,16 @@ class CaseCalculator {
     struct Plan {
         WorkingValues values;  // the code and units; the inputs of the last case
         CatalogueEntry entry;
-        // The entry worked out for this shape, where its family allows.
+        // The entry worked out for this shape, where its family allows, and
+        // the given quantities it reads, each with the unit it is typed in.
         std::optional<PlannedEntry> planned;
+        struct Read {
+            std::size_t slot;
+            UnitCode unit;
+        };
+        std::vector<Read> reads;
     };
+    Plan MakePlan(const CatalogueEntry& entry) const;
     // The shape of a case: the unit item each given P, σ and E is typed in.
     static constexpr std::size_t kShapes = 64;
     std::size_t ShapeOf(const CaseInputs& inputs) const;
