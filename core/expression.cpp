@@ -265,6 +265,7 @@ PlainExpression::Product::Product(const std::array<Term, Expression::kMaxTerms>&
         steps[static_cast<std::size_t>(i)] = {rule.kind,
                                               static_cast<std::uint8_t>(IndexOf(rule.quantity)),
                                               rule.exponent, rule.constant};
+        brackets = brackets || rule.kind == Kind::Open || rule.kind == Kind::Close;
     }
 }
 
@@ -273,9 +274,60 @@ PlainExpression::PlainExpression(const Expression& expression)
       denominator_(expression.denominator, expression.denominatorCount),
       outer_(expression.outer) {}
 
-// The product formed strictly from the left, a bracketed group multiplied
-// out first and then joining the product as one factor.
+// The factor of a step that reads an input: the input itself, or raised to
+// its power, or halved and then raised.
+double FactorOf(double input, Kind kind, Exponent exponent) {
+    switch (kind) {
+        case Kind::Raised: return Power(input, exponent);
+        case Kind::HalvedRaised: return Power(input / 2.0, exponent);
+        default: break;
+    }
+    return input;
+}
+
+// The product formed strictly from the left, each step checked.
 std::optional<double> PlainExpression::Product::Value(const PlainInputs& inputs) const {
+    if (brackets) {
+        return Bracketed(inputs);
+    }
+    double product = 1.0;
+    const int stepCount = count;
+    for (int i = 0; i < stepCount; ++i) {
+        const Step& step = steps[static_cast<std::size_t>(i)];
+        double factor = step.constant;
+        if (step.kind != Kind::Constant) {
+            factor = inputs[step.slot];
+            if (!IsNormal(factor)) {
+                return std::nullopt;
+            }
+            // FactorOf, written out: this loop runs for every value of every row.
+            if (step.kind == Kind::Raised) {
+                factor = Power(factor, step.exponent);
+            } else if (step.kind == Kind::HalvedRaised) {
+                factor = Power(factor / 2.0, step.exponent);
+            }
+            if (!IsNormal(factor)) {
+                return std::nullopt;
+            }
+        }
+        if (i == 0) {
+            product = factor;
+            continue;
+        }
+        product *= factor;
+        if (!IsNormal(product)) {
+            return std::nullopt;
+        }
+    }
+    if (count == 0) {
+        return std::nullopt;
+    }
+    return product;
+}
+
+// The same with a bracketed group multiplied out first, then joining the
+// product as one factor.
+std::optional<double> PlainExpression::Product::Bracketed(const PlainInputs& inputs) const {
     constexpr int kMaxDepth = 4;
     std::array<double, kMaxDepth> outerProducts{};
     std::array<bool, kMaxDepth> outerFirst{};
@@ -305,15 +357,11 @@ std::optional<double> PlainExpression::Product::Value(const PlainInputs& inputs)
             product = outerProducts[static_cast<std::size_t>(depth)];
             first = outerFirst[static_cast<std::size_t>(depth)];
         } else if (step.kind != Kind::Constant) {
-            factor = inputs[step.slot];
-            if (!IsNormal(factor)) {
+            const double input = inputs[step.slot];
+            if (!IsNormal(input)) {
                 return std::nullopt;
             }
-            if (step.kind == Kind::Raised) {
-                factor = Power(factor, step.exponent);
-            } else if (step.kind == Kind::HalvedRaised) {
-                factor = Power(factor / 2.0, step.exponent);
-            }
+            factor = FactorOf(input, step.kind, step.exponent);
             if (!IsNormal(factor)) {
                 return std::nullopt;
             }

@@ -149,8 +149,10 @@ class PlainExpression {
     struct Product {
         Product(const std::array<Term, Expression::kMaxTerms>& terms, int termCount);
         std::optional<double> Value(const PlainInputs& inputs) const;
+        std::optional<double> Bracketed(const PlainInputs& inputs) const;
         std::array<Step, Expression::kMaxTerms> steps{};
         int count = 0;
+        bool brackets = false;  // nearly no formula has any: those without take a shorter way
     };
 
     Product numerator_;

@@ -14,12 +14,8 @@
 namespace velmora {
 namespace {
 
-// Up to 15 digits a whole number is exact in a double, and so is every power
-// of ten up to 10^22.
-constexpr int kExactDigits = 15;
-constexpr std::array<double, 23> kPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+using number_reading::kExactDigits;
+using number_reading::kPowersOfTen;
 
 struct RoundedValue {
     std::uint64_t digits;  // the significant digits as a whole number: 4564355
@@ -72,36 +68,60 @@ std::optional<RoundedValue> RoundedByPowerOfTen(double value, int digits) {
     return std::nullopt;
 }
 
-// The characters from `from` to `to` written at `at`: a plain loop, as the
-// few digits of a number are too short to be worth a call to memmove.
-char* CopyDigits(const char* from, const char* to, char* at) {
-    while (from != to) {
-        *at++ = *from++;
+// "00" to "99": a number's digits are written two at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
     }
-    return at;
+    return pairs;
+}();
+
+constexpr std::array<std::uint64_t, 16> kWholePowersOfTen = [] {
+    std::array<std::uint64_t, 16> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// The last `count` digits of `n`, leading zeros kept, written so that they end at `end`.
+void WriteDigitsBefore(char* end, std::uint64_t n, int count) {
+    for (; count >= 2; count -= 2) {
+        const auto pair = static_cast<std::size_t>(n % 100) * 2;
+        n /= 100;
+        end -= 2;
+        end[0] = kDigitPairs[pair];
+        end[1] = kDigitPairs[pair + 1];
+    }
+    if (count == 1) {
+        end[-1] = static_cast<char>('0' + n % 10);
+    }
 }
 
 // Writes at `at` the text printf's %G gives the rounded value: fixed from
 // 1E-04 up to the number of digits, scientific outside, trailing zeros dropped.
 char* WritePrintfText(char* at, const RoundedValue& rounded, int digits) {
-    // The rounding leaves exactly `digits` digits, written from the last.
-    std::array<char, 24> significant;  // NOLINT: every digit used is written first
-    char* last = significant.data() + digits;
-    std::uint64_t rest = rounded.digits;
-    for (char* put = last; put != significant.data();) {
-        *--put = static_cast<char>('0' + rest % 10);
-        rest /= 10;
+    // The rounding leaves exactly `digits` digits; those that end it in zeros go.
+    std::uint64_t significant = rounded.digits;
+    int count = digits;
+    while (count > 1 && significant % 10 == 0) {
+        significant /= 10;
+        --count;
     }
-    while (last - significant.data() > 1 && last[-1] == '0') {
-        --last;
-    }
-    const char* digit = significant.data();
     const int exponent = rounded.exponent;
     if (exponent < -4 || exponent >= digits) {
-        *at++ = *digit++;
-        if (digit != last) {
-            *at++ = '.';
-            at = CopyDigits(digit, last, at);
+        // The first digit, then the point and the others after it, if any.
+        WriteDigitsBefore(at + 1 + count, significant, count);
+        at[0] = at[1];
+        if (count > 1) {
+            at[1] = '.';
+            at += count + 1;
+        } else {
+            ++at;
         }
         *at++ = 'E';
         *at++ = exponent < 0 ? '-' : '+';
@@ -112,23 +132,33 @@ char* WritePrintfText(char* at, const RoundedValue& rounded, int digits) {
         }
         *at++ = static_cast<char>('0' + magnitude / 10 % 10);
         *at++ = static_cast<char>('0' + magnitude % 10);
-    } else if (exponent < 0) {
+        return at;
+    }
+    if (exponent < 0) {
         *at++ = '0';
         *at++ = '.';
         for (int zero = -exponent - 1; zero > 0; --zero) {
             *at++ = '0';
         }
-        at = CopyDigits(digit, last, at);
-    } else {
-        for (int k = 0; k <= exponent; ++k) {
-            *at++ = digit != last ? *digit++ : '0';
-        }
-        if (digit != last) {
-            *at++ = '.';
-            at = CopyDigits(digit, last, at);
-        }
+        WriteDigitsBefore(at + count, significant, count);
+        return at + count;
     }
-    return at;
+    const int whole = exponent + 1;
+    if (count <= whole) {
+        // A whole number: its digits, then the zeros the rounding dropped.
+        WriteDigitsBefore(at + count, significant, count);
+        at += count;
+        for (int zero = whole - count; zero > 0; --zero) {
+            *at++ = '0';
+        }
+        return at;
+    }
+    const int fraction = count - whole;
+    const std::uint64_t split = kWholePowersOfTen[static_cast<std::size_t>(fraction)];
+    WriteDigitsBefore(at + whole, significant / split, whole);
+    at[whole] = '.';
+    WriteDigitsBefore(at + count + 1, significant % split, fraction);
+    return at + count + 1;
 }
 
 // printf's %G: the shortest text of the value rounded to `digits` significant
@@ -176,32 +206,7 @@ char* WriteDouble(char* at, double value) {
     return WriteGeneral(at, value, 15);
 }
 
-NumberReading ReadNumber(std::string_view text) {
-    // A text of at most 15 characters holds at most 15 digits, every one of
-    // them exact in the whole number they make; the digits before and after
-    // the point are gathered in two plain runs, with the quotient below.
-    if (text.size() <= static_cast<std::size_t>(kExactDigits)) {
-        const char* const begin = text.data();
-        const char* const end = begin + text.size();
-        const char* at = begin;
-        std::uint64_t mantissa = 0;
-        for (; at != end && IsDigit(*at); ++at) {
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at - '0');
-        }
-        bool anyDigit = at != begin;
-        std::size_t fractionDigits = 0;
-        if (at != end && *at == '.') {
-            const char* const fraction = ++at;
-            for (; at != end && IsDigit(*at); ++at) {
-                mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at - '0');
-            }
-            fractionDigits = static_cast<std::size_t>(at - fraction);
-            anyDigit = anyDigit || fractionDigits > 0;
-        }
-        if (at == end && anyDigit) {
-            return {ReadStatus::Ok, static_cast<double>(mantissa) / kPowersOfTen[fractionDigits]};
-        }
-    }
+NumberReading number_reading::ReadLongNumber(std::string_view text) {
     // One pass checks the form and, for the texts people type, gathers the
     // value: digits and power of ten are both exact doubles, so their one
     // quotient is rounded once, to the same nearest double that the general

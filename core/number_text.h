@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -38,9 +39,56 @@ struct NumberReading {
     double value = 0.0;  // meaningful only when status is Ok
 };
 
+namespace number_reading {
+
+// Up to 15 digits a whole number is exact in a double, and so is every power
+// of ten up to 10^22.
+inline constexpr int kExactDigits = 15;
+inline constexpr std::array<double, 23> kPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// ReadNumber for every text but the short ones it reads itself.
+NumberReading ReadLongNumber(std::string_view text);
+
+}  // namespace number_reading
+
 // Reads a plain decimal number: one or more digits with at most one "." anywhere
 // (".5" and "12." are numbers). Signs, exponents, blanks, "inf" and the like are
 // not numbers. Independent of the locale.
-NumberReading ReadNumber(std::string_view text);
+//
+// A text of at most 15 characters holds at most 15 digits, every one of them
+// exact in the whole number they make: the digits before and after the point
+// are gathered in two plain runs, and their one quotient by an exact power of
+// ten is rounded once, to the nearest double. That is nearly every text typed,
+// and a batch reads millions of them, so it is read here, where the caller
+// needs no call for it.
+inline NumberReading ReadNumber(std::string_view text) {
+    using number_reading::kPowersOfTen;
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (text.size() <= static_cast<std::size_t>(number_reading::kExactDigits)) {
+        const char* const begin = text.data();
+        const char* const end = begin + text.size();
+        const char* at = begin;
+        std::uint64_t mantissa = 0;
+        for (; at != end && isDigit(*at); ++at) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at - '0');
+        }
+        bool anyDigit = at != begin;
+        std::size_t fractionDigits = 0;
+        if (at != end && *at == '.') {
+            const char* const fraction = ++at;
+            for (; at != end && isDigit(*at); ++at) {
+                mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at - '0');
+            }
+            fractionDigits = static_cast<std::size_t>(at - fraction);
+            anyDigit = anyDigit || fractionDigits > 0;
+        }
+        if (at == end && anyDigit) {
+            return {ReadStatus::Ok, static_cast<double>(mantissa) / kPowersOfTen[fractionDigits]};
+        }
+    }
+    return number_reading::ReadLongNumber(text);
+}
 
 }  // namespace velmora

@@ -148,7 +148,12 @@ const CaseOutcome& CaseCalculator::Answered(const Plan& plan, const Answer& answ
     outcome_.code = plan.values.arithmeticCode;
     outcome_.notice.reset();
     outcome_.answer = &answer;
-    outcome_.shown = {};
+    // Emptied only when it holds something: a batch without the panel's words
+    // would otherwise clear the whole panel for every row.
+    if (outcome_.shown.rowCount != 0 || outcome_.shown.noteCount != 0 ||
+        !outcome_.shown.caption.empty()) {
+        outcome_.shown = {};
+    }
     if (panelTexts) {
         WordAnswer(answer, planTexts_);
         outcome_.shown = ReadShown(planTexts_);
