@@ -53,8 +53,10 @@ std::optional<RoundedValue> RoundedByPowerOfTen(double value, int digits) {
             ++exponent;
             continue;
         }
-        const double whole = std::floor(scaled);
-        const double fraction = scaled - whole;
+        // Below 10^15, so the conversion to a whole number truncates exactly:
+        // it is the floor, without the call or the sequence std::floor takes.
+        const auto whole = static_cast<std::int64_t>(scaled);
+        const double fraction = scaled - static_cast<double>(whole);
         if (std::fabs(fraction - 0.5) <= scaled * 0x1p-51) {
             return std::nullopt;
         }
