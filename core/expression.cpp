@@ -181,14 +181,6 @@ Result<double> Evaluation::Of(const Expression& expression) {
     return *value;
 }
 
-// Normal and finite: the exponent field neither all zeros (zero, subnormal)
-// nor all ones (infinite, NaN).
-bool IsNormal(double value) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return ((bits >> 52U) & 0x7FFU) - 1U < 0x7FEU;
-}
-
 using Kind = PlainExpression::Kind;
 
 // What each term stands for: a constant, an input (raised to a power, or
@@ -445,19 +437,6 @@ Result<float> RoundToSingle(double value) {
     return rounded;
 }
 
-std::optional<float> RoundToSinglePlainly(double value) {
-    // Within the float range and rounded to a normal float: none of the
-    // checks of RoundToSingle has anything to say.
-    if (!(std::fabs(value) <= static_cast<double>(FLT_MAX))) {
-        return std::nullopt;
-    }
-    const auto rounded = static_cast<float>(value);
-    if (!(std::fabs(rounded) >= FLT_MIN)) {
-        return std::nullopt;
-    }
-    return rounded;
-}
-
 Result<SingleValue> EvaluateSingle(const Expression& expression, const Operands& operands) {
     const Result<double> value = Evaluate(expression, operands);
     if (!value.ok()) {
@@ -474,14 +453,6 @@ Result<double> ConvertedToUnit(double working, UnitCode code) {
     const double converted = ToOutputUnit(working, code);
     if (const std::optional<FailureKind> fault = StepFault(converted, working != 0.0)) {
         return ArithmeticFailure(*fault, {});
-    }
-    return converted;
-}
-
-std::optional<double> ConvertedToUnitPlainly(double working, UnitCode code) {
-    const double converted = ToOutputUnit(working, code);
-    if (!IsNormal(converted)) {
-        return std::nullopt;
     }
     return converted;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 
@@ -124,6 +127,14 @@ class Operands {
 // read all its inputs already hands to EvaluatePlainly.
 using PlainInputs = std::array<double, kQuantityCount>;
 
+// Normal and finite: the exponent field neither all zeros (zero, subnormal)
+// nor all ones (infinite, NaN).
+inline bool IsNormal(double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return ((bits >> 52U) & 0x7FFU) - 1U < 0x7FEU;
+}
+
 // An expression resolved into the steps of its plain evaluation: where each
 // factor reads its number and what power it is raised to. Nearly every input
 // and every step of nearly every evaluation is a normal double; then none of
@@ -176,7 +187,18 @@ Result<float> RoundToSingle(double value);
 
 // The rounding RoundToSingle makes, when the value lies within the float
 // range and rounds to a normal float; nothing otherwise (RoundToSingle words why).
-std::optional<float> RoundToSinglePlainly(double value);
+inline std::optional<float> RoundToSinglePlainly(double value) {
+    // Within the float range and rounded to a normal float: none of the
+    // checks of RoundToSingle has anything to say.
+    if (!(std::fabs(value) <= static_cast<double>(FLT_MAX))) {
+        return std::nullopt;
+    }
+    const auto rounded = static_cast<float>(value);
+    if (!(std::fabs(rounded) >= FLT_MIN)) {
+        return std::nullopt;
+    }
+    return rounded;
+}
 
 // A value a row shows in single precision, and the double it was rounded from.
 struct SingleValue {
@@ -194,7 +216,13 @@ Result<double> ConvertedToUnit(double working, UnitCode code);
 
 // The conversion of a normal working-unit value, when its result is normal
 // too; nothing otherwise (ConvertedToUnit words why).
-std::optional<double> ConvertedToUnitPlainly(double working, UnitCode code);
+inline std::optional<double> ConvertedToUnitPlainly(double working, UnitCode code) {
+    const double converted = ToOutputUnit(working, code);
+    if (!IsNormal(converted)) {
+        return std::nullopt;
+    }
+    return converted;
+}
 
 // A working-unit value as a single-precision row shows it: converted, then rounded.
 Result<SingleValue> ShownInUnit(double working, UnitCode code);

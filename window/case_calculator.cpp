@@ -94,10 +94,6 @@ CaseCalculator::CaseCalculator(const QuantitySet& given,
     }
 }
 
-std::optional<int> CaseCalculator::DefaultInputItem(Quantity q) const {
-    return defaultInputItems_[static_cast<std::size_t>(IndexOf(q))];
-}
-
 std::size_t CaseCalculator::ShapeOf(const CaseInputs& inputs) const {
     std::size_t shape = 0;
     for (const QuantityInfo& info : kQuantities) {

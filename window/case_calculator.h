@@ -79,7 +79,9 @@ class CaseCalculator {
     void UsePlans(bool use) { usePlans_ = use; }
 
     // The unit item a given quantity is typed in when the case names none.
-    std::optional<int> DefaultInputItem(Quantity q) const;
+    std::optional<int> DefaultInputItem(Quantity q) const {
+        return defaultInputItems_[static_cast<std::size_t>(IndexOf(q))];
+    }
 
   private:
     // Yes to every question; keeps the message that ends a calculate command.
