@@ -163,6 +163,13 @@ char* WritePrintfText(char* at, const RoundedValue& rounded, int digits) {
     return at + count + 1;
 }
 
+// The text of the general conversion, for the values the rounding above
+// leaves to it: on its own, so that the common way keeps no string on its stack.
+[[gnu::noinline]] char* WriteConverted(char* at, double value, int digits) {
+    const std::string text = conversion::GeneralText(value, digits);
+    return std::copy(text.begin(), text.end(), at);
+}
+
 // printf's %G: the shortest text of the value rounded to `digits` significant
 // digits, scientific when the decimal exponent is below -4 or reaches `digits`.
 // A batch shows millions of values; most are rounded here without the general
@@ -177,8 +184,7 @@ char* WriteGeneral(char* at, double value, int digits) {
             return WritePrintfText(at, *rounded, digits);
         }
     }
-    const std::string text = conversion::GeneralText(value, digits);
-    return std::copy(text.begin(), text.end(), at);
+    return WriteConverted(at, value, digits);
 }
 
 std::string FormatGeneral(double value, int digits) {

@@ -1,8 +1,6 @@
 #include "window/case_calculator.h"
 
 #include <algorithm>
-#include <cfloat>
-#include <cmath>
 #include <limits>
 #include <type_traits>
 #include <variant>
@@ -36,13 +34,16 @@ std::optional<double> PlainReading(std::string_view text, UnitCode unit) {
     if (text.size() > kInputTextLimit) {
         return std::nullopt;
     }
-    // A reading of digits and "." alone that is not zero: taken as it is, not missing.
+    // A reading of digits and "." alone is taken as it is; one whose value in
+    // the working unit is normal is not zero, so it does not count as missing.
     const NumberReading reading = ReadNumber(text);
-    if (reading.status != ReadStatus::Ok || reading.value == 0.0) {
+    if (reading.status != ReadStatus::Ok) {
         return std::nullopt;
     }
-    const double working = ToWorkingUnit(reading.value, unit);
-    if (!(std::fabs(working) >= DBL_MIN && std::fabs(working) <= DBL_MAX)) {
+    // A quantity without units is read as it is typed.
+    const double working =
+        unit == UnitCode::Unset ? reading.value : ToWorkingUnit(reading.value, unit);
+    if (!IsNormal(working)) {
         return std::nullopt;
     }
     return working;

@@ -25,7 +25,9 @@ std::string_view SourceName(Relation source);
 // the panel writes out without a number carries the number of its relation's
 // other side, which is equal to it.
 struct ValuesByName {
-    std::array<AnswerValue, 4> foundSlots{};
+    // At most two of each: no entry finds more than two values or shows more
+    // than two terms. (A batch names the values of every row.)
+    std::array<AnswerValue, 2> foundSlots{};
     std::size_t foundCount = 0;
     std::array<AnswerValue, 2> termSlots{};
     std::size_t termCount = 0;
