@@ -58,34 +58,35 @@ NumberReading ReadLongNumber(std::string_view text);
 // not numbers. Independent of the locale.
 //
 // A text of at most 15 characters holds at most 15 digits, every one of them
-// exact in the whole number they make: the digits before and after the point
-// are gathered in two plain runs, and their one quotient by an exact power of
+// exact in the whole number they make: the digits on both sides of the point
+// are gathered in one plain run, and their one quotient by an exact power of
 // ten is rounded once, to the nearest double. That is nearly every text typed,
 // and a batch reads millions of them, so it is read here, where the caller
 // needs no call for it.
 inline NumberReading ReadNumber(std::string_view text) {
-    using number_reading::kPowersOfTen;
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     if (text.size() <= static_cast<std::size_t>(number_reading::kExactDigits)) {
         const char* const begin = text.data();
         const char* const end = begin + text.size();
-        const char* at = begin;
+        const char* point = nullptr;
         std::uint64_t mantissa = 0;
-        for (; at != end && isDigit(*at); ++at) {
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at - '0');
-        }
-        bool anyDigit = at != begin;
-        std::size_t fractionDigits = 0;
-        if (at != end && *at == '.') {
-            const char* const fraction = ++at;
-            for (; at != end && isDigit(*at); ++at) {
-                mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at - '0');
+        const char* at = begin;
+        for (; at != end; ++at) {
+            const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
+            if (digit < 10) {
+                mantissa = mantissa * 10 + digit;
+            } else if (*at == '.' && point == nullptr) {
+                point = at;
+            } else {
+                break;
             }
-            fractionDigits = static_cast<std::size_t>(at - fraction);
-            anyDigit = anyDigit || fractionDigits > 0;
         }
-        if (at == end && anyDigit) {
-            return {ReadStatus::Ok, static_cast<double>(mantissa) / kPowersOfTen[fractionDigits]};
+        // Read to its end, with a digit: not "." alone.
+        const auto size = static_cast<std::size_t>(end - begin);
+        if (at == end && size > (point != nullptr ? 1U : 0U)) {
+            const std::size_t fractionDigits =
+                point != nullptr ? static_cast<std::size_t>(end - point - 1) : 0;
+            return {ReadStatus::Ok,
+                    static_cast<double>(mantissa) / number_reading::kPowersOfTen[fractionDigits]};
         }
     }
     return number_reading::ReadLongNumber(text);
