@@ -240,8 +240,9 @@ constexpr std::array<TermRule, kTermCount> kTermRules = [] {
 PlainInputs InputsOf(const Operands& operands) {
     PlainInputs inputs{};
     for (const QuantityInfo& info : kQuantities) {
+        const std::optional<double> read = operands.Read(info.quantity);
         inputs[static_cast<std::size_t>(IndexOf(info.quantity))] =
-            operands.Read(info.quantity).value_or(std::numeric_limits<double>::quiet_NaN());
+            read && IsNormal(*read) ? *read : std::numeric_limits<double>::quiet_NaN();
     }
     return inputs;
 }
@@ -287,17 +288,13 @@ std::optional<double> PlainExpression::Product::Value(const PlainInputs& inputs)
     for (int i = 0; i < stepCount; ++i) {
         const Step& step = steps[static_cast<std::size_t>(i)];
         double factor = step.constant;
-        if (step.kind != Kind::Constant) {
+        if (step.kind == Kind::Input) {
             factor = inputs[step.slot];
-            if (!IsNormal(factor)) {
-                return std::nullopt;
-            }
+        } else if (step.kind != Kind::Constant) {
             // FactorOf, written out: this loop runs for every value of every row.
-            if (step.kind == Kind::Raised) {
-                factor = Power(factor, step.exponent);
-            } else if (step.kind == Kind::HalvedRaised) {
-                factor = Power(factor / 2.0, step.exponent);
-            }
+            factor =
+                Power(step.kind == Kind::HalvedRaised ? inputs[step.slot] / 2.0 : inputs[step.slot],
+                      step.exponent);
             if (!IsNormal(factor)) {
                 return std::nullopt;
             }
@@ -348,12 +345,10 @@ std::optional<double> PlainExpression::Product::Bracketed(const PlainInputs& inp
             factor = product;
             product = outerProducts[static_cast<std::size_t>(depth)];
             first = outerFirst[static_cast<std::size_t>(depth)];
+        } else if (step.kind == Kind::Input) {
+            factor = inputs[step.slot];
         } else if (step.kind != Kind::Constant) {
-            const double input = inputs[step.slot];
-            if (!IsNormal(input)) {
-                return std::nullopt;
-            }
-            factor = FactorOf(input, step.kind, step.exponent);
+            factor = FactorOf(inputs[step.slot], step.kind, step.exponent);
             if (!IsNormal(factor)) {
                 return std::nullopt;
             }

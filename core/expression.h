@@ -146,6 +146,10 @@ class PlainExpression {
   public:
     explicit PlainExpression(const Expression& expression);
 
+    // Each input is a normal double, or NaN where it is not (no number, zero,
+    // below the smallest normal double, infinite): a NaN goes through every
+    // later step, which no check lets by, so it leaves no value, as the input
+    // itself would, without a look at each input that a factor reads.
     std::optional<double> Value(const PlainInputs& inputs) const;
 
     enum class Kind : std::uint8_t { Constant, Input, Raised, HalvedRaised, Open, Close };
