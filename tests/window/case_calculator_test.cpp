@@ -91,47 +91,61 @@ std::string SomeText(std::mt19937& random) {
     return text;
 }
 
+// The output units a case calculator is made with: the window's own, and
+// kgf and kgf/mm^2 for every P, σ and E found, which the plan converts to.
+std::array<std::optional<int>, kQuantityCount> OutputItems(bool inKgf) {
+    std::array<std::optional<int>, kQuantityCount> items{};
+    if (inKgf) {
+        for (const Quantity q : {Quantity::Load, Quantity::Stress, Quantity::Modulus}) {
+            items[static_cast<std::size_t>(IndexOf(q))] = 1;
+        }
+    }
+    return items;
+}
+
 TEST(CaseCalculator, APlanAnswersAsTheWindowDoes) {
     // The codes of each family: direct (one or both relations), reference,
     // grouped term, formula pair; and one the catalogue lacks.
     for (const std::string_view found : {"12", "4", "9", "13", "29", "134", "34678", "367"}) {
-        SCOPED_TRACE(std::string(found));
-        QuantitySet given;
-        for (const QuantityInfo& info : kQuantities) {
-            if (found.find(info.digit) == std::string_view::npos) {
-                given.Insert(info.quantity);
-            }
-        }
-        const std::array<std::optional<int>, kQuantityCount> outputItems{};
-        CaseCalculator planned(given, outputItems);
-        CaseCalculator window(given, outputItems);
-        window.UsePlans(false);
-        std::mt19937 random(7);
-        for (int row = 0; row < 3000; ++row) {
-            std::vector<std::string> texts(kQuantityCount);
-            CaseInputs inputs;
+        for (const bool inKgf : {false, true}) {
+            SCOPED_TRACE(std::string(found) + (inKgf ? " in kgf" : ""));
+            QuantitySet given;
             for (const QuantityInfo& info : kQuantities) {
-                const auto slot = static_cast<std::size_t>(IndexOf(info.quantity));
-                texts[slot] = SomeText(random);
-                inputs.texts[slot] = texts[slot];
-                const auto items = UnitsOf(info.units).size();
-                if (items > 0 && random() % 3 != 0) {
-                    inputs.unitItems[slot] = static_cast<int>(random() % items);
+                if (found.find(info.digit) == std::string_view::npos) {
+                    given.Insert(info.quantity);
                 }
             }
-            SCOPED_TRACE(row);
-            const bool panelTexts = row % 2 == 0;
-            const CaseOutcome& a = planned.Run(inputs, panelTexts);
-            const CaseOutcome& b = window.Run(inputs, true);
-            if (panelTexts) {
-                ExpectSameOutcome(a, b);
-            } else {
-                CaseOutcome withTexts = a;
-                withTexts.shown = b.shown;
-                ExpectSameOutcome(withTexts, b);
-            }
-            if (::testing::Test::HasFailure()) {
-                return;
+            const std::array<std::optional<int>, kQuantityCount> outputItems = OutputItems(inKgf);
+            CaseCalculator planned(given, outputItems);
+            CaseCalculator window(given, outputItems);
+            window.UsePlans(false);
+            std::mt19937 random(7);
+            for (int row = 0; row < 3000; ++row) {
+                std::vector<std::string> texts(kQuantityCount);
+                CaseInputs inputs;
+                for (const QuantityInfo& info : kQuantities) {
+                    const auto slot = static_cast<std::size_t>(IndexOf(info.quantity));
+                    texts[slot] = SomeText(random);
+                    inputs.texts[slot] = texts[slot];
+                    const auto items = UnitsOf(info.units).size();
+                    if (items > 0 && random() % 3 != 0) {
+                        inputs.unitItems[slot] = static_cast<int>(random() % items);
+                    }
+                }
+                SCOPED_TRACE(row);
+                const bool panelTexts = row % 2 == 0;
+                const CaseOutcome& a = planned.Run(inputs, panelTexts);
+                const CaseOutcome& b = window.Run(inputs, true);
+                if (panelTexts) {
+                    ExpectSameOutcome(a, b);
+                } else {
+                    CaseOutcome withTexts = a;
+                    withTexts.shown = b.shown;
+                    ExpectSameOutcome(withTexts, b);
+                }
+                if (::testing::Test::HasFailure()) {
+                    return;
+                }
             }
         }
     }
