@@ -80,16 +80,6 @@ constexpr std::array<char, 200> kDigitPairs = [] {
     return pairs;
 }();
 
-constexpr std::array<std::uint64_t, 16> kWholePowersOfTen = [] {
-    std::array<std::uint64_t, 16> powers{};
-    std::uint64_t power = 1;
-    for (std::uint64_t& p : powers) {
-        p = power;
-        power *= 10;
-    }
-    return powers;
-}();
-
 // The last `count` digits of `n`, leading zeros kept, written so that they end at `end`.
 void WriteDigitsBefore(char* end, std::uint64_t n, int count) {
     for (; count >= 2; count -= 2) {
@@ -155,11 +145,13 @@ char* WritePrintfText(char* at, const RoundedValue& rounded, int digits) {
         }
         return at;
     }
-    const int fraction = count - whole;
-    const std::uint64_t split = kWholePowersOfTen[static_cast<std::size_t>(fraction)];
-    WriteDigitsBefore(at + whole, significant / split, whole);
+    // All the digits one place on, then the few of the whole part moved back
+    // before the point: cheaper than splitting the number by a power of ten.
+    WriteDigitsBefore(at + count + 1, significant, count);
+    for (int k = 0; k < whole; ++k) {
+        at[k] = at[k + 1];
+    }
     at[whole] = '.';
-    WriteDigitsBefore(at + count + 1, significant % split, fraction);
     return at + count + 1;
 }
 
