@@ -8,7 +8,6 @@
 // or a value leaves the range it is shown in, it has no answer and the entry
 // itself runs, to give the answer or word the failure.
 
-#include <array>
 #include <optional>
 #include <vector>
 
