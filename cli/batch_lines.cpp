@@ -32,6 +32,11 @@ std::string OpenQuote(const CsvRecord& record) {
            " is never closed: every line after it is read as part of its cell";
 }
 
+// A cell without its blanks; most have none, and are not searched for them.
+std::string_view TrimmedCell(std::string_view cell) {
+    return cell.empty() || (cell.front() != ' ' && cell.back() != ' ') ? cell : Trimmed(cell);
+}
+
 // The cell of a column, as read; empty where the line is too short for it.
 std::string_view CellOf(const CsvRecord& record, std::optional<std::size_t> column) {
     return column && *column < record.fields.size() ? Trimmed(record.fields[*column])
@@ -151,20 +156,28 @@ Checked<BatchColumns> ReadHeader(const CsvRecord& header, const QuantitySet& con
         }
         if (columns.value[slot]) {
             columns.quantities.Insert(info.quantity);
+            columns.given.push_back({info.quantity, *columns.value[slot], columns.unit[slot]});
         }
     }
     return columns;
 }
 
-std::optional<UsageError> TypeLine(const CsvRecord& record, const BatchColumns& columns,
-                                   char delimiter, CaseValues& values) {
+Checked<int> LineTyper::UnitItem(Quantity q, std::string_view unitCell) {
+    std::optional<UnitSeen>& seen = units_[static_cast<std::size_t>(IndexOf(q))];
+    if (seen && seen->cell == unitCell) {
+        return seen->item;
+    }
+    const Checked<int> named = UnitItemNamed(q, unitCell);
+    if (named.ok()) {
+        seen = UnitSeen{std::string(unitCell), named.value()};
+    }
+    return named;
+}
+
+std::optional<UsageError> LineTyper::Type(const CsvRecord& record, CaseValues& values) {
     const auto echoCells = [&] {
-        for (const QuantityInfo& info : kQuantities) {
-            const auto slot = static_cast<std::size_t>(IndexOf(info.quantity));
-            if (columns.value[slot]) {
-                values.Echo(info.quantity, CellOf(record, columns.value[slot]),
-                            CellOf(record, columns.unit[slot]));
-            }
+        for (const GivenColumns& given : columns_.given) {
+            values.Echo(given.quantity, CellOf(record, given.value), CellOf(record, given.unit));
         }
     };
     const auto refused = [&](UsageError error) {
@@ -177,34 +190,33 @@ std::optional<UsageError> TypeLine(const CsvRecord& record, const BatchColumns& 
         case RecordFault::StrayQuote: return refused({"the line has a stray quote"});
         case RecordFault::None: break;
     }
-    if (record.fields.size() != columns.count) {
+    if (record.fields.size() != columns_.count) {
         return refused({"the line has " + std::to_string(record.fields.size()) +
-                        " fields, the header " + std::to_string(columns.count)});
+                        " fields, the header " + std::to_string(columns_.count)});
     }
-    for (const QuantityInfo& info : kQuantities) {
-        const auto slot = static_cast<std::size_t>(IndexOf(info.quantity));
-        if (!columns.value[slot]) {
-            continue;
-        }
-        const std::string_view cell = Trimmed(record.fields[*columns.value[slot]]);
-        const std::string_view unitCell = CellOf(record, columns.unit[slot]);
-        if (PlainNumber(cell)) {
+    for (const GivenColumns& given : columns_.given) {
+        const std::string_view field = record.fields[given.value];
+        const bool number = given.value < 64 && ((record.numbers >> given.value) & 1U) != 0;
+        const std::string_view cell = number ? field : TrimmedCell(field);
+        const std::string_view unitCell =
+            given.unit ? TrimmedCell(record.fields[*given.unit]) : std::string_view();
+        if (number ? cell.size() <= window::kInputTextLimit : PlainNumber(cell)) {
             std::optional<int> item;
             if (!unitCell.empty()) {
-                const Checked<int> named = UnitItemNamed(info.quantity, unitCell);
+                const Checked<int> named = UnitItem(given.quantity, unitCell);
                 if (!named.ok()) {
                     return refused(named.failure());
                 }
                 item = named.value();
             }
-            values.SetPlain(info.quantity, cell, item);
+            values.SetPlain(given.quantity, cell, item);
             continue;
         }
-        Checked<GivenValue> given = ReadCell(info.quantity, cell, unitCell, delimiter);
-        if (!given.ok()) {
-            return refused(given.failure());
+        Checked<GivenValue> read = ReadCell(given.quantity, cell, unitCell, delimiter_);
+        if (!read.ok()) {
+            return refused(read.failure());
         }
-        values.Set(info.quantity, std::move(given.value()));
+        values.Set(given.quantity, std::move(read.value()));
     }
     return std::nullopt;
 }

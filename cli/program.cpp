@@ -610,6 +610,7 @@ int RunBatch(const Request& request, const Streams& streams) {
     CaseValues& values = session.values;
     CaseRunner& runner = session.Runner();
     std::vector<std::string_view> passed(passedNames.size());
+    LineTyper typer(columns.value(), request.delimiter);
     // A line with its first quantity empty may be empty as a whole.
     std::size_t firstColumn = 0;
     for (const QuantityInfo& info : kQuantities) {
@@ -626,7 +627,7 @@ int RunBatch(const Request& request, const Streams& streams) {
                             ? record.fields[column]
                             : std::string_view();
         }
-        if (auto error = TypeLine(record, columns.value(), request.delimiter, values)) {
+        if (auto error = typer.Type(record, values)) {
             if (AllEmpty(record, &columns.value())) {
                 runner.Empty(values, record.line, passed);
             } else {
