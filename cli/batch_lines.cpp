@@ -175,6 +175,7 @@ Checked<int> LineTyper::UnitItem(Quantity q, std::string_view unitCell) {
 }
 
 std::optional<UsageError> LineTyper::Type(const CsvRecord& record, CaseValues& values) {
+    numbers_ = {};
     const auto echoCells = [&] {
         for (const GivenColumns& given : columns_.given) {
             values.Echo(given.quantity, CellOf(record, given.value), CellOf(record, given.unit));
@@ -210,6 +211,7 @@ std::optional<UsageError> LineTyper::Type(const CsvRecord& record, CaseValues& v
                 item = named.value();
             }
             values.SetPlain(given.quantity, cell, item);
+            numbers_.Insert(given.quantity);
             continue;
         }
         Checked<GivenValue> read = ReadCell(given.quantity, cell, unitCell, delimiter_);

@@ -54,6 +54,10 @@ class LineTyper {
     // line that cannot echoes every cell as read, whichever of them is wrong.
     std::optional<UsageError> Type(const CsvRecord& record, CaseValues& values);
 
+    // The quantities of the line typed last whose cells are digits and "."
+    // alone, as they are typed.
+    const QuantitySet& Numbers() const { return numbers_; }
+
   private:
     Checked<int> UnitItem(Quantity q, std::string_view unitCell);
 
@@ -66,6 +70,7 @@ class LineTyper {
     const BatchColumns& columns_;
     char delimiter_;
     std::array<std::optional<UnitSeen>, kQuantityCount> units_{};
+    QuantitySet numbers_;
 };
 
 // A line that gives nothing: every cell empty, or, where the batch gives

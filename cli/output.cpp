@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -36,6 +37,40 @@ void AppendNumber(OutputBuffer& out, std::size_t number) {
     char* const at = out.Room(kDigits);
     out.Commit(std::to_chars(at, at + kDigits, number).ptr);
 }
+
+// The line numbers of a batch as text: each is most often the one before and
+// one more, whose text is the one before with a digit or two turned, not a
+// number divided out anew.
+class LineNumberText {
+  public:
+    std::string_view Of(std::size_t line) {
+        if (line != number_ + 1 || first_ == kDigits) {
+            first_ = static_cast<std::size_t>(
+                std::to_chars(digits_.data(), digits_.data() + kDigits, line).ptr - digits_.data());
+            // Kept at the end, so that a carry has room before the first digit.
+            std::copy_backward(digits_.data(), digits_.data() + first_, digits_.data() + kDigits);
+            first_ = kDigits - first_;
+        } else {
+            std::size_t at = kDigits;
+            while (at > first_ && digits_[at - 1] == '9') {
+                digits_[--at] = '0';
+            }
+            if (at == first_) {
+                digits_[--first_] = '1';
+            } else {
+                ++digits_[at - 1];
+            }
+        }
+        number_ = line;
+        return {digits_.data() + first_, kDigits - first_};
+    }
+
+  private:
+    static constexpr std::size_t kDigits = 21;  // one more than any std::size_t has
+    std::array<char, kDigits> digits_{};
+    std::size_t first_ = kDigits;  // where the digits begin; kDigits before the first line
+    std::size_t number_ = 0;
+};
 
 class TextWriter : public Writer {
   public:
@@ -248,7 +283,11 @@ class JsonWriter : public Writer {
 class CsvWriter : public Writer {
   public:
     CsvWriter(OutputBuffer& out, const CsvChoices& choices)
-        : out_(out), delimiter_(choices.delimiter), choices_(choices) {}
+        : out_(out), delimiter_(choices.delimiter), choices_(choices) {
+        for (const char c : {',', '"', '\r', '\n', delimiter_}) {
+            quoted_[static_cast<unsigned char>(c)] = true;
+        }
+    }
 
     void Begin(std::span<const Quantity> inputs, bool batch,
                std::span<const std::string_view> passed) override {
@@ -318,7 +357,7 @@ class CsvWriter : public Writer {
 
     void Write(const CaseRecord& record) override {
         if (record.line) {
-            AppendNumber(out_, *record.line);
+            out_.Append(lineNumber_.Of(*record.line));
             out_.Append(delimiter_);
         }
         for (const std::size_t column : passedKept_) {
@@ -328,9 +367,17 @@ class CsvWriter : public Writer {
         }
         AppendCsvField(out_, record.code, delimiter_);
         for (const EchoedInput& input : record.inputs) {
-            Field(input.text);
+            if (input.textIsNumber) {
+                NumberField(input.text);
+            } else {
+                Field(input.text);
+            }
             if (HasUnits(input.quantity)) {
-                Field(input.unit);
+                if (input.unitIsWord) {
+                    TableField(input.unit);
+                } else {
+                    Field(input.unit);
+                }
             }
         }
         const window::ValuesByName names =
@@ -355,16 +402,42 @@ class CsvWriter : public Writer {
             Panel(record.shown);
         }
         // One line per case: the lines of a message are joined by a blank.
-        std::string error(record.error);
-        std::ranges::replace(error, '\n', ' ');
-        Field(error);
+        if (record.error.find('\n') == std::string_view::npos) {
+            Field(record.error);
+        } else {
+            std::string error(record.error);
+            std::ranges::replace(error, '\n', ' ');
+            Field(error);
+        }
         out_.Append('\n');
     }
 
   private:
+    // A field after its delimiter, copied as it is unless a byte on the way
+    // says it needs quotes; then written once more, quoted.
     void Field(std::string_view text) {
-        out_.Append(delimiter_);
+        char* const start = out_.Room(text.size() + 1);
+        char* at = start;
+        *at++ = delimiter_;
+        bool quotes = false;
+        for (const char c : text) {
+            quotes |= quoted_[static_cast<unsigned char>(c)];
+            *at++ = c;
+        }
+        if (!quotes && (text.empty() || (text.front() != ' ' && text.back() != ' '))) {
+            out_.Commit(at);
+            return;
+        }
+        out_.Commit(start + 1);
         AppendCsvField(out_, text, delimiter_);
+    }
+
+    // A field of digits and "." alone, which never needs quotes.
+    void NumberField(std::string_view text) {
+        char* const at = out_.Room(text.size() + 1);
+        *at = delimiter_;
+        std::memcpy(at + 1, text.data(), text.size());
+        out_.Commit(at + 1 + text.size());
     }
 
     // A text of the program's own tables (a unit word, a term's formula, a
@@ -429,6 +502,8 @@ class CsvWriter : public Writer {
     window::ValuesByName columns_;  // the values named in the header
     std::array<std::string_view, 16> plainTableTexts_{};
     std::size_t plainTableTextCount_ = 0;
+    std::array<bool, 256> quoted_{};  // the bytes that make a field need quotes
+    LineNumberText lineNumber_;
 };
 
 }  // namespace
