@@ -164,7 +164,8 @@ Checked<BatchColumns> ReadHeader(const CsvRecord& header, const QuantitySet& con
 
 Checked<int> LineTyper::UnitItem(Quantity q, std::string_view unitCell) {
     std::optional<UnitSeen>& seen = units_[static_cast<std::size_t>(IndexOf(q))];
-    if (seen && seen->cell == unitCell) {
+    if (seen && seen->cell.size() == unitCell.size() &&
+        std::equal(unitCell.begin(), unitCell.end(), seen->cell.begin())) {
         return seen->item;
     }
     const Checked<int> named = UnitItemNamed(q, unitCell);

@@ -365,7 +365,7 @@ class CsvWriter : public Writer {
                            delimiter_);
             out_.Append(delimiter_);
         }
-        AppendCsvField(out_, record.code, delimiter_);
+        Field(record.code, false);
         for (const EchoedInput& input : record.inputs) {
             if (input.textIsNumber) {
                 NumberField(input.text);
@@ -413,12 +413,15 @@ class CsvWriter : public Writer {
     }
 
   private:
-    // A field after its delimiter, copied as it is unless a byte on the way
-    // says it needs quotes; then written once more, quoted.
-    void Field(std::string_view text) {
+    // A field after its delimiter (or the first of its line), copied as it
+    // is unless a byte on the way says it needs quotes; then written once
+    // more, quoted.
+    void Field(std::string_view text, bool afterDelimiter = true) {
         char* const start = out_.Room(text.size() + 1);
         char* at = start;
-        *at++ = delimiter_;
+        if (afterDelimiter) {
+            *at++ = delimiter_;
+        }
         bool quotes = false;
         for (const char c : text) {
             quotes |= quoted_[static_cast<unsigned char>(c)];
@@ -428,7 +431,7 @@ class CsvWriter : public Writer {
             out_.Commit(at);
             return;
         }
-        out_.Commit(start + 1);
+        out_.Commit(afterDelimiter ? start + 1 : start);
         AppendCsvField(out_, text, delimiter_);
     }
 

@@ -231,6 +231,7 @@ class CaseRunner {
           err_(err) {
         for (const Quantity q : given) {
             const std::optional<int> item = calculator.DefaultInputItem(q);
+            echo_[givenSlots_.size()].quantity = q;
             givenSlots_.push_back(
                 {q, static_cast<std::size_t>(IndexOf(q)), UnitsOf(Info(q).units), item});
         }
@@ -319,26 +320,27 @@ class CaseRunner {
         status_ = std::max(status_, status);
     }
 
+    // Each echo keeps its quantity from case to case; its texts are the case's.
     void EchoInputs(const CaseValues& values, bool typed, const QuantitySet& numbers = {}) {
-        echoCount_ = 0;
-        for (const GivenSlot& given : givenSlots_) {
+        for (std::size_t i = 0; i < givenSlots_.size(); ++i) {
+            const GivenSlot& given = givenSlots_[i];
             const std::size_t slot = given.slot;
-            EchoedInput& echo = echo_[echoCount_++];
-            echo = {
-                given.quantity, values.written[slot], {}, numbers.Contains(given.quantity), typed};
-            if (typed) {
-                const std::optional<int> item = values.inputs.unitItems[slot]
-                                                    ? values.inputs.unitItems[slot]
-                                                    : given.defaultItem;
-                if (item && static_cast<std::size_t>(*item) < given.units.size()) {
-                    echo.unit = given.units[static_cast<std::size_t>(*item)].word;
-                }
-            } else {
+            EchoedInput& echo = echo_[i];
+            echo.text = values.written[slot];
+            echo.textIsNumber = numbers.Contains(given.quantity);
+            echo.unitIsWord = typed;
+            if (!typed) {
                 echo.unit = values.unitWritten[slot];
+                continue;
             }
+            const std::optional<int> item =
+                values.inputs.unitItems[slot] ? values.inputs.unitItems[slot] : given.defaultItem;
+            echo.unit = item && static_cast<std::size_t>(*item) < given.units.size()
+                            ? given.units[static_cast<std::size_t>(*item)].word
+                            : std::string_view();
         }
     }
-    std::span<const EchoedInput> Echoed() const { return {echo_.data(), echoCount_}; }
+    std::span<const EchoedInput> Echoed() const { return {echo_.data(), givenSlots_.size()}; }
 
     window::CaseCalculator& calculator_;
     Writer& writer_;
@@ -356,7 +358,6 @@ class CaseRunner {
     };
     std::vector<GivenSlot> givenSlots_;
     std::array<EchoedInput, kQuantityCount> echo_{};
-    std::size_t echoCount_ = 0;
     QuantitySet noted_;
     int status_ = kStatusValue;
 };
