@@ -1,6 +1,7 @@
 #include "cli/batch_lines.h"
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -156,23 +157,12 @@ Checked<BatchColumns> ReadHeader(const CsvRecord& header, const QuantitySet& con
         }
         if (columns.value[slot]) {
             columns.quantities.Insert(info.quantity);
-            columns.given.push_back({info.quantity, *columns.value[slot], columns.unit[slot]});
+            const std::size_t value = *columns.value[slot];
+            columns.given.push_back({info.quantity, value, columns.unit[slot],
+                                     value < 64 ? std::uint64_t{1} << value : 0});
         }
     }
     return columns;
-}
-
-Checked<int> LineTyper::UnitItem(Quantity q, std::string_view unitCell) {
-    std::optional<UnitSeen>& seen = units_[static_cast<std::size_t>(IndexOf(q))];
-    if (seen && seen->cell.size() == unitCell.size() &&
-        std::equal(unitCell.begin(), unitCell.end(), seen->cell.begin())) {
-        return seen->item;
-    }
-    const Checked<int> named = UnitItemNamed(q, unitCell);
-    if (named.ok()) {
-        seen = UnitSeen{std::string(unitCell), named.value()};
-    }
-    return named;
 }
 
 std::optional<UsageError> LineTyper::Type(const CsvRecord& record, CaseValues& values) {
@@ -196,20 +186,29 @@ std::optional<UsageError> LineTyper::Type(const CsvRecord& record, CaseValues& v
         return refused({"the line has " + std::to_string(record.fields.size()) +
                         " fields, the header " + std::to_string(columns_.count)});
     }
-    for (const GivenColumns& given : columns_.given) {
-        const std::string_view field = record.fields[given.value];
-        const bool number = given.value < 64 && ((record.numbers >> given.value) & 1U) != 0;
+    // Held here, as the stores into `values` could otherwise be taken to change them.
+    const std::string_view* const fields = record.fields.data();
+    const std::uint64_t numbers = record.numbers;
+    const std::span<const GivenColumns> givenColumns = columns_.given;
+    for (std::size_t i = 0; i < givenColumns.size(); ++i) {
+        const GivenColumns& given = givenColumns[i];
+        const std::string_view field = fields[given.value];
+        const bool number = (numbers & given.numberBit) != 0;
         const std::string_view cell = number ? field : TrimmedCell(field);
         const std::string_view unitCell =
-            given.unit ? TrimmedCell(record.fields[*given.unit]) : std::string_view();
+            given.unit ? TrimmedCell(fields[*given.unit]) : std::string_view();
         if (number ? cell.size() <= window::kInputTextLimit : PlainNumber(cell)) {
             std::optional<int> item;
             if (!unitCell.empty()) {
-                const Checked<int> named = UnitItem(given.quantity, unitCell);
-                if (!named.ok()) {
-                    return refused(named.failure());
+                UnitSeen& seen = units_[i];
+                if (seen.cell.empty() || seen.cell != unitCell) {
+                    const Checked<int> named = UnitItemNamed(given.quantity, unitCell);
+                    if (!named.ok()) {
+                        return refused(named.failure());
+                    }
+                    seen = {std::string(unitCell), named.value()};
                 }
-                item = named.value();
+                item = seen.item;
             }
             values.SetPlain(given.quantity, cell, item);
             numbers_.Insert(given.quantity);

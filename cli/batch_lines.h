@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ struct GivenColumns {
     Quantity quantity = Quantity::Load;
     std::size_t value = 0;
     std::optional<std::size_t> unit;
+    std::uint64_t numberBit = 0;  // the value column's bit in CsvRecord::numbers, if it has one
 };
 
 // Where a batch finds each given quantity on its lines, and the columns that
@@ -48,7 +50,7 @@ Checked<BatchColumns> ReadHeader(const CsvRecord& header, const QuantitySet& con
 class LineTyper {
   public:
     LineTyper(const BatchColumns& columns, char delimiter)
-        : columns_(columns), delimiter_(delimiter) {}
+        : columns_(columns), delimiter_(delimiter), units_(columns.given.size()) {}
 
     // Types one line into `values`; a usage error when it cannot be typed. A
     // line that cannot echoes every cell as read, whichever of them is wrong.
@@ -59,9 +61,8 @@ class LineTyper {
     const QuantitySet& Numbers() const { return numbers_; }
 
   private:
-    Checked<int> UnitItem(Quantity q, std::string_view unitCell);
-
-    // The last unit cell of a quantity that named a unit, and its item.
+    // The last unit cell of a quantity that named a unit (empty before one
+    // did), and its item.
     struct UnitSeen {
         std::string cell;
         int item = 0;
@@ -69,7 +70,7 @@ class LineTyper {
 
     const BatchColumns& columns_;
     char delimiter_;
-    std::array<std::optional<UnitSeen>, kQuantityCount> units_{};
+    std::vector<UnitSeen> units_;  // by the given quantity's place in BatchColumns::given
     QuantitySet numbers_;
 };
 
