@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <utility>
@@ -368,7 +369,7 @@ class CsvWriter : public Writer {
         Field(record.code, false);
         for (const EchoedInput& input : record.inputs) {
             if (input.textIsNumber) {
-                NumberField(input.text);
+                FieldAsItIs(input.text);
             } else {
                 Field(input.text);
             }
@@ -435,8 +436,8 @@ class CsvWriter : public Writer {
         AppendCsvField(out_, text, delimiter_);
     }
 
-    // A field of digits and "." alone, which never needs quotes.
-    void NumberField(std::string_view text) {
+    // A field known to need no quotes, as one of digits and "." alone.
+    void FieldAsItIs(std::string_view text) {
         char* const at = out_.Room(text.size() + 1);
         *at = delimiter_;
         std::memcpy(at + 1, text.data(), text.size());
@@ -446,22 +447,23 @@ class CsvWriter : public Writer {
     // A text of the program's own tables (a unit word, a term's formula, a
     // source's name), which stays where it is and never changes: the same few
     // come row after row, so each one found to need no quotes is kept by where
-    // it lies and then copied without a look at its bytes.
+    // it lies, in a slot its address picks, and then copied without a look at
+    // its bytes. Two texts that pick the same slot take turns in it.
     void TableField(std::string_view text) {
-        out_.Append(delimiter_);
-        for (std::size_t i = 0; i < plainTableTextCount_; ++i) {
-            const std::string_view plain = plainTableTexts_[i];
-            if (plain.data() == text.data() && plain.size() == text.size()) {
-                out_.Append(text);
-                return;
-            }
+        constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15U;  // 2^64 / the golden ratio
+        const auto address = reinterpret_cast<std::uintptr_t>(text.data());
+        std::string_view& kept = plainTableTexts_[(address * kSpread) >> (64 - kTableSlotBits)];
+        if (kept.data() == text.data() && kept.size() == text.size()) {
+            FieldAsItIs(text);
+            return;
         }
+        out_.Append(delimiter_);
         // The room the field asks for, made first, so that writing it moves nothing.
         char* const start = out_.Room(2 * text.size() + 2);
         AppendCsvField(out_, text, delimiter_);
         const bool asItIs = static_cast<std::size_t>(out_.Room(0) - start) == text.size();
-        if (asItIs && !text.empty() && plainTableTextCount_ < plainTableTexts_.size()) {
-            plainTableTexts_[plainTableTextCount_++] = text;
+        if (asItIs && !text.empty()) {
+            kept = text;
         }
     }
 
@@ -503,8 +505,8 @@ class CsvWriter : public Writer {
     CsvChoices choices_;
     std::vector<std::size_t> passedKept_;
     window::ValuesByName columns_;  // the values named in the header
-    std::array<std::string_view, 16> plainTableTexts_{};
-    std::size_t plainTableTextCount_ = 0;
+    static constexpr unsigned kTableSlotBits = 6;
+    std::array<std::string_view, std::size_t{1} << kTableSlotBits> plainTableTexts_{};
     std::array<bool, 256> quoted_{};  // the bytes that make a field need quotes
     LineNumberText lineNumber_;
 };
