@@ -101,8 +101,34 @@ class TextWriter : public Writer {
     std::string lines_;  // its room kept from case to case
 };
 
+// The bytes a JSON string holds as they are: printable ASCII but the quote
+// and the backslash (WriteJsonString leaves DEL as it is, too).
+constexpr std::array<bool, 256> kJsonAsItIs = [] {
+    std::array<bool, 256> table{};
+    for (std::size_t byte = 0x20; byte < 0x80; ++byte) {
+        table[byte] = byte != '"' && byte != '\\';
+    }
+    return table;
+}();
+
+// A JSON string. Nearly every key and value is plain ASCII: copied between its
+// quotes with a look at each byte on the way, and written by the escaping
+// writer only when a byte asks for it (an escape, a character beyond ASCII).
 void AppendJsonString(OutputBuffer& out, std::string_view text) {
-    out.Commit(window::WriteJsonString(out.Room(window::JsonStringRoom(text.size())), text));
+    char* const start = out.Room(window::JsonStringRoom(text.size()));
+    char* at = start;
+    *at++ = '"';
+    bool asItIs = true;
+    for (const char c : text) {
+        asItIs &= kJsonAsItIs[static_cast<unsigned char>(c)];
+        *at++ = c;
+    }
+    if (!asItIs) {
+        out.Commit(window::WriteJsonString(start, text));
+        return;
+    }
+    *at++ = '"';
+    out.Commit(at);
 }
 
 // A double as the shortest text that reads back as the same double: "0.3",
