@@ -466,7 +466,7 @@ class CsvWriter : public Writer {
     void FieldAsItIs(std::string_view text) {
         char* const at = out_.Room(text.size() + 1);
         *at = delimiter_;
-        std::memcpy(at + 1, text.data(), text.size());
+        CopyBytes(at + 1, text.data(), text.size());
         out_.Commit(at + 1 + text.size());
     }
 

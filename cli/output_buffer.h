@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -16,6 +17,31 @@ namespace velmora::cli {
 // gone) is remembered with its errno, and nothing more is written: the
 // program asks Failed() after each case and stops rather than compute for
 // nobody, and the exit status says the output is incomplete.
+// Copies `size` bytes, as memcpy does, but in line: most fields of a batch
+// are a few bytes long, and calling memcpy costs more than copying them. Two
+// words that may overlap cover every length from one word to two.
+inline void CopyBytes(char* to, const char* from, std::size_t size) {
+    const auto overlapping = [&](auto word) {
+        constexpr std::size_t kWord = sizeof word;
+        decltype(word) last{};
+        std::memcpy(&word, from, kWord);
+        std::memcpy(&last, from + size - kWord, kWord);
+        std::memcpy(to, &word, kWord);
+        std::memcpy(to + size - kWord, &last, kWord);
+    };
+    if (size > 16) {
+        std::memcpy(to, from, size);
+    } else if (size >= 8) {
+        overlapping(std::uint64_t{});
+    } else if (size >= 4) {
+        overlapping(std::uint32_t{});
+    } else {
+        for (std::size_t i = 0; i < size; ++i) {
+            to[i] = from[i];
+        }
+    }
+}
+
 class OutputBuffer {
   public:
     explicit OutputBuffer(std::FILE* out)
@@ -29,7 +55,7 @@ class OutputBuffer {
         ++at_;
     }
     void Append(std::string_view text) {
-        std::memcpy(Room(text.size()), text.data(), text.size());
+        CopyBytes(Room(text.size()), text.data(), text.size());
         at_ += text.size();
     }
 
