@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/csv.h"
+#include "cli/output_buffer.h"
 #include "cli/sweep.h"
 #include "window/given_value.h"
 
@@ -165,6 +166,25 @@ TEST(CsvReader, QuotesOnlyWhatNeedsThem) {
         std::fclose(file);
         EXPECT_EQ(written.c_str(), std::string(c.written));
     }
+}
+
+// Short texts are copied in line, a word or two at a time: every length
+// around the sizes of those words comes out whole.
+TEST(OutputBuffer, WritesTextsOfEveryLengthWhole) {
+    const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ";
+    std::string expected;
+    std::string written(2048, '\0');
+    std::FILE* file = fmemopen(written.data(), written.size(), "wb");
+    {
+        OutputBuffer out(file);
+        for (std::size_t size = 0; size <= 40; ++size) {
+            out.Append(std::string_view(letters).substr(size % 5, size));
+            out.Append('|');
+            expected += letters.substr(size % 5, size) + "|";
+        }
+    }
+    std::fclose(file);
+    EXPECT_EQ(written.c_str(), expected);
 }
 
 // A value as scripts write it: E-notation becomes the plain decimal of
