@@ -329,6 +329,9 @@ class CaseRunner {
             echo.text = values.written[slot];
             echo.textIsNumber = numbers.Contains(given.quantity);
             echo.unitIsWord = typed;
+            if (given.units.empty()) {
+                continue;  // no unit is written, nor looked for
+            }
             if (!typed) {
                 echo.unit = values.unitWritten[slot];
                 continue;
