@@ -11,15 +11,12 @@ preview=$(realpath -m "${build}/tests/dialogs/dialogs_preview")
 [ -x "$preview" ] || { echo "build first: $preview is missing" >&2; exit 1; }
 mkdir -p "$out"
 
-# Xvfb picks a display no other server holds and writes its number once it
-# accepts clients.
 scratch=$(mktemp -d)
-mkfifo "$scratch/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$scratch"' EXIT
-read -r number <"$scratch/display" || { echo "Xvfb did not start" >&2; exit 1; }
-display=:$number
+xvfb_pid=""
+trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/private_xvfb.sh"
+start_private_xvfb 1024x768x24 "$scratch" || exit 1
+display=:$display
 
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
 shoot() {

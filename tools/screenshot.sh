@@ -24,17 +24,9 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-# A display that no other server holds: Xvfb picks a free one itself and writes
-# its number once it accepts clients, so two scripts started together cannot
-# end up on one display and photograph each other's windows.
 # Room for the window at twice its size and more; only the window is photographed.
-mkfifo "$scratch/display"
-Xvfb -displayfd 3 -screen 0 2560x2048x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-if ! read -r display <"$scratch/display"; then
-    echo "Xvfb did not start" >&2
-    exit 1
-fi
+. "$(dirname "$0")/private_xvfb.sh"
+start_private_xvfb 2560x2048x24 "$scratch" || exit 1
 export DISPLAY=":${display}"
 
 QT_QPA_PLATFORM=xcb "$program" &

@@ -14,15 +14,8 @@ cleanup_private_xvfb() {
 trap cleanup_private_xvfb EXIT
 trap 'exit 130' INT TERM
 
-# Xvfb writes the display number once it accepts clients.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-if ! read -r -t 20 display <"$work/display"; then
-    echo "Xvfb did not start:" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/private_xvfb.sh"
+start_private_xvfb 1280x1024x24 "$work" || exit 1
 mkdir -m 700 "$work/runtime"
 
 # in_private_xvfb COMMAND...: runs a command as a client of that display, with

@@ -7,33 +7,20 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import { createRequire } from "node:module";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 
-import { launchChromium, pageUrl } from "./browser.mjs";
+import { pageUrl } from "./browser.mjs";
 import { readCaseTable } from "./case_table.mjs";
 import { kPage, kTypicalInputs, Velmora } from "./page_driver.mjs";
 import { description, insertedText } from "./page_tables.mjs";
+import { sharedBrowser, withVelmora } from "./shared_browser.mjs";
 
 const require = createRequire(import.meta.url);
 const axeSource = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
 
 
-let browser;
-before(async () => {
-    browser = await launchChromium();
-});
-after(async () => {
-    await browser?.close();
-});
-
-async function withPage(body, options) {
-    const velmora = await Velmora.open(browser, options);
-    try {
-        await body(velmora);
-    } finally {
-        await velmora.close();
-    }
-}
+const browser = sharedBrowser();
+const withPage = (body, options) => withVelmora(browser(), body, options);
 
 const question = (name) => ({ title: "注意", lines: [`${name}の入力が行われていません。続行しますか？`] });
 
@@ -44,7 +31,7 @@ function namedMessages(names) {
 
 describe("the file", () => {
     test("opens from disk and makes no request once loaded; its policy refuses any connection", async () => {
-        const page = await browser.newPage();
+        const page = await browser().newPage();
         const velmora = new Velmora(page);
         const requests = [];
         await page.setRequestInterception(true);

@@ -7,36 +7,23 @@
 
 import assert from "node:assert/strict";
 import path from "node:path";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 
-import { launchChromium, pageUrl } from "./browser.mjs";
-import { kPage, Velmora } from "./page_driver.mjs";
+import { pageUrl } from "./browser.mjs";
+import { kPage } from "./page_driver.mjs";
+import { sharedBrowser, withVelmora } from "./shared_browser.mjs";
 
-let browser;
 // The window as a page opened without an address of its own shows it.
 let startShown;
-before(async () => {
-    browser = await launchChromium();
-    await withLink("", async (velmora) => {
+const browser = sharedBrowser(() =>
+    withLink("", async (velmora) => {
         startShown = await shown(velmora);
-    });
-});
-after(async () => {
-    await browser?.close();
-});
+    }),
+);
 
 // The page as a link opens it: a fresh tab at the address with `fragment`.
-async function withLink(fragment, body) {
-    const page = await browser.newPage();
-    await page.setViewport({ width: 640, height: 640 });
-    const velmora = new Velmora(page);
-    await page.goto(`${pageUrl(kPage)}${fragment}`);
-    await velmora.waitUntilRunning();
-    try {
-        await body(velmora);
-    } finally {
-        await velmora.close();
-    }
+function withLink(fragment, body) {
+    return withVelmora(browser(), body, { fragment });
 }
 
 // Every control of the window as the user sees it: ticked, chosen, enabled, the texts.

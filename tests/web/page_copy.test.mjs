@@ -6,30 +6,18 @@
 //   VELMORA_PAGE=build-web-cmake/web/velmora.html node --test tests/web/page_copy.test.mjs
 
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 
-import { launchChromium } from "./browser.mjs";
-import { Velmora } from "./page_driver.mjs";
+import { sharedBrowser, withVelmora } from "./shared_browser.mjs";
 
-let browser;
-before(async () => {
-    browser = await launchChromium();
-});
-after(async () => {
-    await browser?.close();
-});
+const browser = sharedBrowser();
 
 // The page with the clipboard's permissions that a user's browser asks for.
-async function withPage(body, options) {
-    const velmora = await Velmora.open(browser, options);
-    const session = await velmora.page.createCDPSession();
-    await session.send("Browser.grantPermissions", { permissions: ["clipboardReadWrite", "clipboardSanitizedWrite"] });
-    try {
-        await body(velmora);
-    } finally {
-        await velmora.close();
-    }
-}
+const withPage = (body, options) =>
+    withVelmora(browser(), body, options, async (velmora) => {
+        const session = await velmora.page.createCDPSession();
+        await session.send("Browser.grantPermissions", { permissions: ["clipboardReadWrite", "clipboardSanitizedWrite"] });
+    });
 
 const kCommandLine = "velmora-calc p=10 t=0.3 Dm=50 h=6 N=10 delta=5 E=200000N/mm^2 --find P,sigma --out P=N,sigma=Pa";
 const kCopied = `${kCommandLine}\n計算結果\nP = 456.4355 N\nσ = 3.423266E+08 Pa\n`;

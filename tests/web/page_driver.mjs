@@ -29,11 +29,11 @@ export class Velmora {
         });
     }
 
-    static async open(browser, { viewport = { width: 640, height: 640 }, file = kPage } = {}) {
+    static async open(browser, { viewport = { width: 640, height: 640 }, file = kPage, fragment = "" } = {}) {
         const page = await browser.newPage();
         await page.setViewport(viewport);
         const velmora = new Velmora(page);
-        await page.goto(pageUrl(file));
+        await page.goto(`${pageUrl(file)}${fragment}`);
         await velmora.waitUntilRunning();
         return velmora;
     }

@@ -14,25 +14,13 @@ import { after, before, describe, test } from "node:test";
 import { launchChromium, pageUrl } from "./browser.mjs";
 import { kPage, Velmora } from "./page_driver.mjs";
 import { description, insertedText } from "./page_tables.mjs";
+import { sharedBrowser, withVelmora } from "./shared_browser.mjs";
 
 
-let browser;
-before(async () => {
-    browser = await launchChromium();
-});
-after(async () => {
-    await browser?.close();
-});
+const browser = sharedBrowser();
 
 // `browserToUse` gives a browser other than the usual one.
-async function withPage(body, { browserToUse, ...options } = {}) {
-    const velmora = await Velmora.open(browserToUse?.() ?? browser, options);
-    try {
-        await body(velmora);
-    } finally {
-        await velmora.close();
-    }
-}
+const withPage = (body, { browserToUse, ...options } = {}) => withVelmora(browserToUse?.() ?? browser(), body, options);
 
 const centre = (page, id) =>
     page.$eval(`#${id}`, (element) => {
@@ -46,7 +34,7 @@ describe("a slow computer", () => {
     // The program is held back until every key has been typed, so each of
     // them surely arrives before it starts, as on a computer six times slower.
     test("keeps every key typed before the program starts and hands them over in order", async () => {
-        const page = await browser.newPage();
+        const page = await browser().newPage();
         const velmora = new Velmora(page);
         const session = await page.createCDPSession();
         await session.send("Emulation.setCPUThrottlingRate", { rate: 6 });
@@ -129,7 +117,7 @@ describe("a browser that cannot run the program", () => {
     });
 
     test("says so when JavaScript is switched off", async () => {
-        const page = await browser.newPage();
+        const page = await browser().newPage();
         await page.setJavaScriptEnabled(false);
         await page.goto(pageUrl(kPage));
         assert.deepEqual(await noticeOf(page), [description.page.noScript.join("\n\n")]);
@@ -242,7 +230,7 @@ async function drawnContrast(velmora, selector) {
         return { x, y, width, height };
     });
     const png = await velmora.page.screenshot({ clip, encoding: "base64" });
-    const { data } = await decodePng(browser, png);
+    const { data } = await decodePng(browser(), png);
     const counts = new Map();
     const colours = [];
     for (let at = 0; at < data.length; at += 4) {

@@ -30,14 +30,8 @@ trap cleanup EXIT INT TERM
 g++ -std=c++20 -fPIC $(pkg-config --cflags Qt6Widgets) "$here/drag_source.cpp" \
     -o "$scratch/drag_source" $(pkg-config --libs Qt6Widgets)
 
-# A display that no other server holds (see tools/screenshot.sh).
-mkfifo "$scratch/display"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-if ! read -r display <"$scratch/display"; then
-    echo "Xvfb did not start" >&2
-    exit 1
-fi
+. "$here/../private_xvfb.sh"
+start_private_xvfb 1600x1000x24 "$scratch" || exit 1
 export DISPLAY=":${display}"
 
 # A session bus of the trial's own, which the accessibility bus starts on.
