@@ -38,7 +38,7 @@ CsvReader::CsvReader(std::FILE* input, char delimiter, std::function<void()> bef
       descriptor_(fileno(input)),
       delimiter_(delimiter),
       beforeWait_(std::move(beforeWait)),
-      buffer_(kMaxRecordBytes) {
+      buffer_(std::make_unique_for_overwrite<char[]>(kMaxRecordBytes)) {
     kinds_.fill(kOtherByte);
     for (const char c : std::string_view("0123456789.")) {
         kinds_[static_cast<unsigned char>(c)] = kNumberByte;
@@ -81,14 +81,14 @@ bool CsvReader::Fill() {
     }
     // Keep the record begun so far, at the front, and read after it.
     if (begin_ > 0) {
-        std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+        std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
         end_ -= begin_;
         begin_ = 0;
     }
-    if (end_ == buffer_.size()) {
+    if (end_ == kMaxRecordBytes) {
         return false;  // a record as long as the buffer: the caller skips it
     }
-    const std::size_t read = ReadSome(buffer_.data() + end_, buffer_.size() - end_);
+    const std::size_t read = ReadSome(buffer_.get() + end_, kMaxRecordBytes - end_);
     end_ += read;
     if (read == 0) {
         atEnd_ = error_ == 0;
@@ -101,7 +101,7 @@ bool CsvReader::Fill() {
 // of the input when the last line has none. Nothing while the end is not yet
 // read. A line feed inside quotes belongs to the field.
 std::optional<std::size_t> CsvReader::RecordEnd() const {
-    const char* const data = buffer_.data();
+    const char* const data = buffer_.get();
     bool inQuotes = false;
     bool fieldStart = true;
     for (std::size_t at = begin_; at < end_; ++at) {
@@ -136,7 +136,7 @@ std::optional<std::size_t> CsvReader::RecordEnd() const {
 // quotes. A quoted field is unquoted in place: without its quotes it is never
 // longer, so it never overwrites what is still to be read.
 std::size_t CsvReader::SplitFields(std::size_t recordEnd, CsvRecord& record) {
-    char* const data = buffer_.data();
+    char* const data = buffer_.get();
     std::size_t lineFeeds = 0;
     std::size_t at = begin_;
     bool stray = false;
@@ -201,7 +201,7 @@ std::size_t CsvReader::SplitFields(std::size_t recordEnd, CsvRecord& record) {
 // looked at once, and its kind says at the same time whether the field so far
 // is a number.
 bool CsvReader::SplitPlain(CsvRecord& record, std::size_t& recordEnd) {
-    const char* const data = buffer_.data();
+    const char* const data = buffer_.get();
     const void* const lineFeed = std::memchr(data + begin_, '\n', end_ - begin_);
     if (lineFeed == nullptr) {
         return false;
@@ -251,7 +251,7 @@ bool CsvReader::SplitPlain(CsvRecord& record, std::size_t& recordEnd) {
 // bytes, its length and the lines it spans: memory stays the same however
 // long the record is.
 bool CsvReader::SkipLong(CsvRecord& record) {
-    longStart_.assign(buffer_.data() + begin_, std::min(kLongStartBytes, end_ - begin_));
+    longStart_.assign(buffer_.get() + begin_, std::min(kLongStartBytes, end_ - begin_));
     record.fields.assign(1, longStart_);
     record.line = line_;
     record.fault = RecordFault::TooLong;
@@ -306,7 +306,7 @@ bool CsvReader::Next(CsvRecord& record) {
     if (!started_) {
         started_ = true;
         Fill();
-        if (std::string_view(buffer_.data(), end_).starts_with(kByteOrderMark)) {
+        if (std::string_view(buffer_.get(), end_).starts_with(kByteOrderMark)) {
             begin_ = kByteOrderMark.size();
         }
     }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,7 +80,9 @@ class CsvReader {
     char delimiter_;
     std::array<std::uint8_t, 256> kinds_{};  // each byte's part in a line without quotes
     std::function<void()> beforeWait_;
-    std::vector<char> buffer_;
+    // Not filled when made: only what is read into it is ever looked at, and a
+    // short batch should not pay for clearing a megabyte.
+    std::unique_ptr<char[]> buffer_;
     std::string longStart_;  // the first bytes of a record too long to read
     std::size_t begin_ = 0;  // the first byte not yet parsed
     std::size_t end_ = 0;    // the end of the bytes read
