@@ -320,7 +320,7 @@ bool CsvReader::Next(CsvRecord& record) {
     record.bytes = 0;
     std::size_t recordEnd = 0;
     std::size_t lineFeeds = 0;
-    // Most lines have no quotes and are split in the one pass that finds their end.
+    // Most lines have no quotes: once their line feed is found, one pass splits them.
     if (!SplitPlain(record, recordEnd)) {
         record.fields.clear();  // what the quick split began
         record.numbers = 0;

@@ -9,14 +9,6 @@
 
 namespace velmora::cli {
 
-// The output, collected in one block and written in large pieces. A batch
-// writes millions of short fields; each goes in by a plain copy, without the
-// size bookkeeping of a growing string.
-//
-// A write that fails (a full disk, a closed descriptor, a reader that has
-// gone) is remembered with its errno, and nothing more is written: the
-// program asks Failed() after each case and stops rather than compute for
-// nobody, and the exit status says the output is incomplete.
 // Copies `size` bytes, as memcpy does, but in line: most fields of a batch
 // are a few bytes long, and calling memcpy costs more than copying them. Two
 // words that may overlap cover every length from one word to two.
@@ -42,6 +34,14 @@ inline void CopyBytes(char* to, const char* from, std::size_t size) {
     }
 }
 
+// The output, collected in one block and written in large pieces. A batch
+// writes millions of short fields; each goes in by a plain copy, without the
+// size bookkeeping of a growing string.
+//
+// A write that fails (a full disk, a closed descriptor, a reader that has
+// gone) is remembered with its errno, and nothing more is written: the
+// program asks Failed() after each case and stops rather than compute for
+// nobody, and the exit status says the output is incomplete.
 class OutputBuffer {
   public:
     explicit OutputBuffer(std::FILE* out)
