@@ -33,12 +33,6 @@ bool HasUnits(Quantity q) {
     return Info(q).units != UnitFamily::None;
 }
 
-void AppendNumber(OutputBuffer& out, std::size_t number) {
-    constexpr std::size_t kDigits = 20;
-    char* const at = out.Room(kDigits);
-    out.Commit(std::to_chars(at, at + kDigits, number).ptr);
-}
-
 // The line numbers of a batch as text: each is most often the one before and
 // one more, whose text is the one before with a digit or two turned, not a
 // number divided out anew.
@@ -177,7 +171,7 @@ class JsonWriter : public Writer {
         out_.Append('{');
         if (record.line) {
             out_.Append("\"line\":");
-            AppendNumber(out_, *record.line);
+            out_.Append(lineNumber_.Of(*record.line));
             out_.Append(',');
         }
         out_.Append("\"code\":");
@@ -305,6 +299,7 @@ class JsonWriter : public Writer {
     OutputBuffer& out_;
     std::array<std::string, kQuantityCount> unitKeys_{};
     std::vector<std::pair<std::size_t, std::string>> passed_;  // column, name
+    LineNumberText lineNumber_;
 };
 
 class CsvWriter : public Writer {
