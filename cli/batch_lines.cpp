@@ -1,6 +1,7 @@
 #include "cli/batch_lines.h"
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -30,6 +31,11 @@ bool HasUnits(Quantity q) {
 std::string OpenQuote(const CsvRecord& record) {
     return "a quote opened on line " + std::to_string(record.quoteLine) +
            " is never closed: every line after it is read as part of its cell";
+}
+
+// A cell without its blanks; most have none, and are not searched for them.
+std::string_view TrimmedCell(std::string_view cell) {
+    return cell.empty() || (cell.front() != ' ' && cell.back() != ' ') ? cell : Trimmed(cell);
 }
 
 // The cell of a column, as read; empty where the line is too short for it.
@@ -151,20 +157,19 @@ Checked<BatchColumns> ReadHeader(const CsvRecord& header, const QuantitySet& con
         }
         if (columns.value[slot]) {
             columns.quantities.Insert(info.quantity);
+            const std::size_t value = *columns.value[slot];
+            columns.given.push_back({info.quantity, value, columns.unit[slot],
+                                     value < 64 ? std::uint64_t{1} << value : 0});
         }
     }
     return columns;
 }
 
-std::optional<UsageError> TypeLine(const CsvRecord& record, const BatchColumns& columns,
-                                   char delimiter, CaseValues& values) {
+std::optional<UsageError> LineTyper::Type(const CsvRecord& record, CaseValues& values) {
+    numbers_ = {};
     const auto echoCells = [&] {
-        for (const QuantityInfo& info : kQuantities) {
-            const auto slot = static_cast<std::size_t>(IndexOf(info.quantity));
-            if (columns.value[slot]) {
-                values.Echo(info.quantity, CellOf(record, columns.value[slot]),
-                            CellOf(record, columns.unit[slot]));
-            }
+        for (const GivenColumns& given : columns_.given) {
+            values.Echo(given.quantity, CellOf(record, given.value), CellOf(record, given.unit));
         }
     };
     const auto refused = [&](UsageError error) {
@@ -177,34 +182,43 @@ std::optional<UsageError> TypeLine(const CsvRecord& record, const BatchColumns& 
         case RecordFault::StrayQuote: return refused({"the line has a stray quote"});
         case RecordFault::None: break;
     }
-    if (record.fields.size() != columns.count) {
+    if (record.fields.size() != columns_.count) {
         return refused({"the line has " + std::to_string(record.fields.size()) +
-                        " fields, the header " + std::to_string(columns.count)});
+                        " fields, the header " + std::to_string(columns_.count)});
     }
-    for (const QuantityInfo& info : kQuantities) {
-        const auto slot = static_cast<std::size_t>(IndexOf(info.quantity));
-        if (!columns.value[slot]) {
-            continue;
-        }
-        const std::string_view cell = Trimmed(record.fields[*columns.value[slot]]);
-        const std::string_view unitCell = CellOf(record, columns.unit[slot]);
-        if (PlainNumber(cell)) {
+    // Held here, as the stores into `values` could otherwise be taken to change them.
+    const std::string_view* const fields = record.fields.data();
+    const std::uint64_t numbers = record.numbers;
+    const std::span<const GivenColumns> givenColumns = columns_.given;
+    for (std::size_t i = 0; i < givenColumns.size(); ++i) {
+        const GivenColumns& given = givenColumns[i];
+        const std::string_view field = fields[given.value];
+        const bool number = (numbers & given.numberBit) != 0;
+        const std::string_view cell = number ? field : TrimmedCell(field);
+        const std::string_view unitCell =
+            given.unit ? TrimmedCell(fields[*given.unit]) : std::string_view();
+        if (number ? cell.size() <= window::kInputTextLimit : PlainNumber(cell)) {
             std::optional<int> item;
             if (!unitCell.empty()) {
-                const Checked<int> named = UnitItemNamed(info.quantity, unitCell);
-                if (!named.ok()) {
-                    return refused(named.failure());
+                UnitSeen& seen = units_[i];
+                if (seen.cell.empty() || seen.cell != unitCell) {
+                    const Checked<int> named = UnitItemNamed(given.quantity, unitCell);
+                    if (!named.ok()) {
+                        return refused(named.failure());
+                    }
+                    seen = {std::string(unitCell), named.value()};
                 }
-                item = named.value();
+                item = seen.item;
             }
-            values.SetPlain(info.quantity, cell, item);
+            values.SetPlain(given.quantity, cell, item);
+            numbers_.Insert(given.quantity);
             continue;
         }
-        Checked<GivenValue> given = ReadCell(info.quantity, cell, unitCell, delimiter);
-        if (!given.ok()) {
-            return refused(given.failure());
+        Checked<GivenValue> read = ReadCell(given.quantity, cell, unitCell, delimiter_);
+        if (!read.ok()) {
+            return refused(read.failure());
         }
-        values.Set(info.quantity, std::move(given.value()));
+        values.Set(given.quantity, std::move(read.value()));
     }
     return std::nullopt;
 }

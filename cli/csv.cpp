@@ -15,6 +15,13 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // What a message quotes of a record too long to read.
 constexpr std::size_t kLongStartBytes = 64;
 
+// What a byte is to a line without quotes (CsvReader::kinds_): part of a
+// number, anything else in a field, or the end of a field, of the record or of
+// the quick split (a quote). A field whose bytes are all kNumberByte is a number.
+constexpr std::uint8_t kNumberByte = 0;
+constexpr std::uint8_t kOtherByte = 1;
+constexpr std::uint8_t kEndByte = 2;
+
 // The bytes that make a field need quotes wherever they stand.
 constexpr std::array<bool, 256> kNeedsQuotes = [] {
     std::array<bool, 256> table{};
@@ -31,7 +38,15 @@ CsvReader::CsvReader(std::FILE* input, char delimiter, std::function<void()> bef
       descriptor_(fileno(input)),
       delimiter_(delimiter),
       beforeWait_(std::move(beforeWait)),
-      buffer_(kMaxRecordBytes) {}
+      buffer_(std::make_unique_for_overwrite<char[]>(kMaxRecordBytes)) {
+    kinds_.fill(kOtherByte);
+    for (const char c : std::string_view("0123456789.")) {
+        kinds_[static_cast<unsigned char>(c)] = kNumberByte;
+    }
+    for (const char c : {delimiter_, '\n', '"'}) {
+        kinds_[static_cast<unsigned char>(c)] = kEndByte;
+    }
+}
 
 // Reads what the input has now, up to `size`: from its descriptor where it
 // has one, so that a pipe gives each line as it comes (the stream's fread
@@ -66,14 +81,14 @@ bool CsvReader::Fill() {
     }
     // Keep the record begun so far, at the front, and read after it.
     if (begin_ > 0) {
-        std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+        std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
         end_ -= begin_;
         begin_ = 0;
     }
-    if (end_ == buffer_.size()) {
+    if (end_ == kMaxRecordBytes) {
         return false;  // a record as long as the buffer: the caller skips it
     }
-    const std::size_t read = ReadSome(buffer_.data() + end_, buffer_.size() - end_);
+    const std::size_t read = ReadSome(buffer_.get() + end_, kMaxRecordBytes - end_);
     end_ += read;
     if (read == 0) {
         atEnd_ = error_ == 0;
@@ -86,7 +101,7 @@ bool CsvReader::Fill() {
 // of the input when the last line has none. Nothing while the end is not yet
 // read. A line feed inside quotes belongs to the field.
 std::optional<std::size_t> CsvReader::RecordEnd() const {
-    const char* const data = buffer_.data();
+    const char* const data = buffer_.get();
     bool inQuotes = false;
     bool fieldStart = true;
     for (std::size_t at = begin_; at < end_; ++at) {
@@ -121,7 +136,7 @@ std::optional<std::size_t> CsvReader::RecordEnd() const {
 // quotes. A quoted field is unquoted in place: without its quotes it is never
 // longer, so it never overwrites what is still to be read.
 std::size_t CsvReader::SplitFields(std::size_t recordEnd, CsvRecord& record) {
-    char* const data = buffer_.data();
+    char* const data = buffer_.get();
     std::size_t lineFeeds = 0;
     std::size_t at = begin_;
     bool stray = false;
@@ -179,29 +194,56 @@ std::size_t CsvReader::SplitFields(std::size_t recordEnd, CsvRecord& record) {
     }
 }
 
+// Splits the record at begin_ when it is a whole line without quotes, as
+// nearly every line is; else false, and the careful split does it (a quote, a
+// line not read to its end, a last line without a line feed). The line feed is
+// found first, so that it stops the scan of the last field: each byte is
+// looked at once, and its kind says at the same time whether the field so far
+// is a number.
 bool CsvReader::SplitPlain(CsvRecord& record, std::size_t& recordEnd) {
-    const char* const data = buffer_.data();
-    std::size_t start = begin_;
-    for (std::size_t at = begin_; at < end_; ++at) {
-        const char c = data[at];
-        if (c == delimiter_) {
-            record.fields.emplace_back(data + start, at - start);
-            start = at + 1;
-        } else if (c == '\n') {
-            const std::size_t fieldEnd = at > start && data[at - 1] == '\r' ? at - 1 : at;
-            record.fields.emplace_back(data + start, fieldEnd - start);
-            recordEnd = at;
-            return true;
-        } else if (c == '"') {
-            return false;
-        }
-    }
-    if (!atEnd_) {
+    const char* const data = buffer_.get();
+    const void* const lineFeed = std::memchr(data + begin_, '\n', end_ - begin_);
+    if (lineFeed == nullptr) {
         return false;
     }
-    const std::size_t fieldEnd = end_ > start && data[end_ - 1] == '\r' ? end_ - 1 : end_;
-    record.fields.emplace_back(data + start, fieldEnd - start);
-    recordEnd = end_;
+    const char* const lineEnd = static_cast<const char*>(lineFeed);
+    const std::uint8_t* const kinds = kinds_.data();
+    const auto isNumber = [kinds](const char* from, const char* to) {
+        return std::all_of(from, to, [kinds](char c) {
+            return kinds[static_cast<unsigned char>(c)] == kNumberByte;
+        });
+    };
+    std::uint64_t numbers = 0;
+    std::uint64_t bit = 1;  // the field's bit in `numbers`: 0 from the 65th field on
+    const char* at = data + begin_;
+    const char* start = at;
+    for (;;) {
+        std::uint8_t seen = kNumberByte;  // the kinds of the field's bytes
+        for (std::uint8_t kind = 0; (kind = kinds[static_cast<unsigned char>(*at)]) != kEndByte;
+             ++at) {
+            seen |= kind;
+        }
+        if (*at == '"') {
+            return false;
+        }
+        if (at == lineEnd) {
+            break;
+        }
+        numbers |= seen == kNumberByte && at != start ? bit : 0;
+        bit <<= 1U;
+        record.fields.emplace_back(start, static_cast<std::size_t>(at - start));
+        start = ++at;  // past the delimiter
+    }
+    const char* fieldEnd = lineEnd;
+    if (fieldEnd > start && fieldEnd[-1] == '\r') {
+        --fieldEnd;  // CR LF: the CR is no part of the field
+    }
+    if (fieldEnd > start && isNumber(start, fieldEnd)) {
+        numbers |= bit;
+    }
+    record.fields.emplace_back(start, static_cast<std::size_t>(fieldEnd - start));
+    record.numbers = numbers;
+    recordEnd = static_cast<std::size_t>(lineEnd - data);
     return true;
 }
 
@@ -209,7 +251,7 @@ bool CsvReader::SplitPlain(CsvRecord& record, std::size_t& recordEnd) {
 // bytes, its length and the lines it spans: memory stays the same however
 // long the record is.
 bool CsvReader::SkipLong(CsvRecord& record) {
-    longStart_.assign(buffer_.data() + begin_, std::min(kLongStartBytes, end_ - begin_));
+    longStart_.assign(buffer_.get() + begin_, std::min(kLongStartBytes, end_ - begin_));
     record.fields.assign(1, longStart_);
     record.line = line_;
     record.fault = RecordFault::TooLong;
@@ -264,7 +306,7 @@ bool CsvReader::Next(CsvRecord& record) {
     if (!started_) {
         started_ = true;
         Fill();
-        if (std::string_view(buffer_.data(), end_).starts_with(kByteOrderMark)) {
+        if (std::string_view(buffer_.get(), end_).starts_with(kByteOrderMark)) {
             begin_ = kByteOrderMark.size();
         }
     }
@@ -272,13 +314,16 @@ bool CsvReader::Next(CsvRecord& record) {
         return false;
     }
     record.fields.clear();
+    record.numbers = 0;
     record.fault = RecordFault::None;
     record.quoteLine = 0;
     record.bytes = 0;
     std::size_t recordEnd = 0;
     std::size_t lineFeeds = 0;
-    // Most lines have no quotes and are split in the one pass that finds their end.
+    // Most lines have no quotes: once their line feed is found, one pass splits them.
     if (!SplitPlain(record, recordEnd)) {
+        record.fields.clear();  // what the quick split began
+        record.numbers = 0;
         std::optional<std::size_t> end = RecordEnd();
         while (!end) {
             if (!Fill()) {
@@ -292,7 +337,6 @@ bool CsvReader::Next(CsvRecord& record) {
             end = RecordEnd();
         }
         recordEnd = *end;
-        record.fields.clear();
         lineFeeds = SplitFields(recordEnd, record);
     }
     record.line = line_;

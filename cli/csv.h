@@ -6,10 +6,12 @@
 // breaks and doubled quotes ("" for "). A byte-order mark at the start, which
 // some spreadsheets write, is skipped.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +33,12 @@ enum class RecordFault : std::uint8_t {
 // the next call of Next. An empty line is a record of one empty field.
 struct CsvRecord {
     std::vector<std::string_view> fields;
+    // Bit i: field i (of the first 64) is digits and "." alone, as nearly every
+    // cell of a batch is, seen so while the line was split: such a cell needs
+    // no trimming, is a number as an input box holds it, and never needs
+    // quotes when written back (no delimiter is a digit or a point). A bit not
+    // set says nothing: the field is to be looked at.
+    std::uint64_t numbers = 0;
     std::size_t line = 0;  // where the record starts, from 1
     RecordFault fault = RecordFault::None;
     std::size_t quoteLine = 0;  // for OpenQuote: the line where the quote opened
@@ -70,8 +78,11 @@ class CsvReader {
     std::FILE* input_;
     int descriptor_;
     char delimiter_;
+    std::array<std::uint8_t, 256> kinds_{};  // each byte's part in a line without quotes
     std::function<void()> beforeWait_;
-    std::vector<char> buffer_;
+    // Not filled when made: only what is read into it is ever looked at, and a
+    // short batch should not pay for clearing a megabyte.
+    std::unique_ptr<char[]> buffer_;
     std::string longStart_;  // the first bytes of a record too long to read
     std::size_t begin_ = 0;  // the first byte not yet parsed
     std::size_t end_ = 0;    // the end of the bytes read

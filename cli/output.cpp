@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -31,11 +33,39 @@ bool HasUnits(Quantity q) {
     return Info(q).units != UnitFamily::None;
 }
 
-void AppendNumber(OutputBuffer& out, std::size_t number) {
-    constexpr std::size_t kDigits = 20;
-    char* const at = out.Room(kDigits);
-    out.Commit(std::to_chars(at, at + kDigits, number).ptr);
-}
+// The line numbers of a batch as text: each is most often the one before and
+// one more, whose text is the one before with a digit or two turned, not a
+// number divided out anew.
+class LineNumberText {
+  public:
+    std::string_view Of(std::size_t line) {
+        if (line != number_ + 1 || first_ == kDigits) {
+            first_ = static_cast<std::size_t>(
+                std::to_chars(digits_.data(), digits_.data() + kDigits, line).ptr - digits_.data());
+            // Kept at the end, so that a carry has room before the first digit.
+            std::copy_backward(digits_.data(), digits_.data() + first_, digits_.data() + kDigits);
+            first_ = kDigits - first_;
+        } else {
+            std::size_t at = kDigits;
+            while (at > first_ && digits_[at - 1] == '9') {
+                digits_[--at] = '0';
+            }
+            if (at == first_) {
+                digits_[--first_] = '1';
+            } else {
+                ++digits_[at - 1];
+            }
+        }
+        number_ = line;
+        return {digits_.data() + first_, kDigits - first_};
+    }
+
+  private:
+    static constexpr std::size_t kDigits = 21;  // one more than any std::size_t has
+    std::array<char, kDigits> digits_{};
+    std::size_t first_ = kDigits;  // where the digits begin; kDigits before the first line
+    std::size_t number_ = 0;
+};
 
 class TextWriter : public Writer {
   public:
@@ -65,8 +95,34 @@ class TextWriter : public Writer {
     std::string lines_;  // its room kept from case to case
 };
 
+// The bytes a JSON string holds as they are: printable ASCII but the quote
+// and the backslash (WriteJsonString leaves DEL as it is, too).
+constexpr std::array<bool, 256> kJsonAsItIs = [] {
+    std::array<bool, 256> table{};
+    for (std::size_t byte = 0x20; byte < 0x80; ++byte) {
+        table[byte] = byte != '"' && byte != '\\';
+    }
+    return table;
+}();
+
+// A JSON string. Nearly every key and value is plain ASCII: copied between its
+// quotes with a look at each byte on the way, and written by the escaping
+// writer only when a byte asks for it (an escape, a character beyond ASCII).
 void AppendJsonString(OutputBuffer& out, std::string_view text) {
-    out.Commit(window::WriteJsonString(out.Room(window::JsonStringRoom(text.size())), text));
+    char* const start = out.Room(window::JsonStringRoom(text.size()));
+    char* at = start;
+    *at++ = '"';
+    bool asItIs = true;
+    for (const char c : text) {
+        asItIs &= kJsonAsItIs[static_cast<unsigned char>(c)];
+        *at++ = c;
+    }
+    if (!asItIs) {
+        out.Commit(window::WriteJsonString(start, text));
+        return;
+    }
+    *at++ = '"';
+    out.Commit(at);
 }
 
 // A double as the shortest text that reads back as the same double: "0.3",
@@ -115,7 +171,7 @@ class JsonWriter : public Writer {
         out_.Append('{');
         if (record.line) {
             out_.Append("\"line\":");
-            AppendNumber(out_, *record.line);
+            out_.Append(lineNumber_.Of(*record.line));
             out_.Append(',');
         }
         out_.Append("\"code\":");
@@ -247,12 +303,17 @@ class JsonWriter : public Writer {
     OutputBuffer& out_;
     std::array<std::string, kQuantityCount> unitKeys_{};
     std::vector<std::pair<std::size_t, std::string>> passed_;  // column, name
+    LineNumberText lineNumber_;
 };
 
 class CsvWriter : public Writer {
   public:
     CsvWriter(OutputBuffer& out, const CsvChoices& choices)
-        : out_(out), delimiter_(choices.delimiter), choices_(choices) {}
+        : out_(out), delimiter_(choices.delimiter), choices_(choices) {
+        for (const char c : {',', '"', '\r', '\n', delimiter_}) {
+            quoted_[static_cast<unsigned char>(c)] = true;
+        }
+    }
 
     void Begin(std::span<const Quantity> inputs, bool batch,
                std::span<const std::string_view> passed) override {
@@ -322,7 +383,7 @@ class CsvWriter : public Writer {
 
     void Write(const CaseRecord& record) override {
         if (record.line) {
-            AppendNumber(out_, *record.line);
+            out_.Append(lineNumber_.Of(*record.line));
             out_.Append(delimiter_);
         }
         for (const std::size_t column : passedKept_) {
@@ -330,11 +391,19 @@ class CsvWriter : public Writer {
                            delimiter_);
             out_.Append(delimiter_);
         }
-        AppendCsvField(out_, record.code, delimiter_);
+        Field(record.code, false);
         for (const EchoedInput& input : record.inputs) {
-            Field(input.text);
+            if (input.textIsNumber) {
+                FieldAsItIs(input.text);
+            } else {
+                Field(input.text);
+            }
             if (HasUnits(input.quantity)) {
-                Field(input.unit);
+                if (input.unitIsWord) {
+                    TableField(input.unit);
+                } else {
+                    Field(input.unit);
+                }
             }
         }
         const window::ValuesByName names =
@@ -359,37 +428,67 @@ class CsvWriter : public Writer {
             Panel(record.shown);
         }
         // One line per case: the lines of a message are joined by a blank.
-        std::string error(record.error);
-        std::ranges::replace(error, '\n', ' ');
-        Field(error);
+        if (record.error.find('\n') == std::string_view::npos) {
+            Field(record.error);
+        } else {
+            std::string error(record.error);
+            std::ranges::replace(error, '\n', ' ');
+            Field(error);
+        }
         out_.Append('\n');
     }
 
   private:
-    void Field(std::string_view text) {
-        out_.Append(delimiter_);
+    // A field after its delimiter (or the first of its line), copied as it
+    // is unless a byte on the way says it needs quotes; then written once
+    // more, quoted.
+    void Field(std::string_view text, bool afterDelimiter = true) {
+        char* const start = out_.Room(text.size() + 1);
+        char* at = start;
+        if (afterDelimiter) {
+            *at++ = delimiter_;
+        }
+        bool quotes = false;
+        for (const char c : text) {
+            quotes |= quoted_[static_cast<unsigned char>(c)];
+            *at++ = c;
+        }
+        if (!quotes && (text.empty() || (text.front() != ' ' && text.back() != ' '))) {
+            out_.Commit(at);
+            return;
+        }
+        out_.Commit(afterDelimiter ? start + 1 : start);
         AppendCsvField(out_, text, delimiter_);
+    }
+
+    // A field known to need no quotes, as one of digits and "." alone.
+    void FieldAsItIs(std::string_view text) {
+        char* const at = out_.Room(text.size() + 1);
+        *at = delimiter_;
+        CopyBytes(at + 1, text.data(), text.size());
+        out_.Commit(at + 1 + text.size());
     }
 
     // A text of the program's own tables (a unit word, a term's formula, a
     // source's name), which stays where it is and never changes: the same few
     // come row after row, so each one found to need no quotes is kept by where
-    // it lies and then copied without a look at its bytes.
+    // it lies, in a slot its address picks, and then copied without a look at
+    // its bytes. Two texts that pick the same slot take turns in it.
     void TableField(std::string_view text) {
-        out_.Append(delimiter_);
-        for (std::size_t i = 0; i < plainTableTextCount_; ++i) {
-            const std::string_view plain = plainTableTexts_[i];
-            if (plain.data() == text.data() && plain.size() == text.size()) {
-                out_.Append(text);
-                return;
-            }
+        constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15U;  // 2^64 / the golden ratio
+        const auto address = reinterpret_cast<std::uintptr_t>(text.data());
+        std::string_view& kept = plainTableTexts_[(address * kSpread) >> (64 - kTableSlotBits)];
+        if (kept.data() == text.data() && kept.size() == text.size()) {
+            FieldAsItIs(text);
+            return;
         }
+        out_.Append(delimiter_);
         // The room the field asks for, made first, so that writing it moves nothing.
         char* const start = out_.Room(2 * text.size() + 2);
         AppendCsvField(out_, text, delimiter_);
         const bool asItIs = static_cast<std::size_t>(out_.Room(0) - start) == text.size();
-        if (asItIs && !text.empty() && plainTableTextCount_ < plainTableTexts_.size()) {
-            plainTableTexts_[plainTableTextCount_++] = text;
+        if (asItIs && !text.empty()) {
+            kept = text;
         }
     }
 
@@ -440,8 +539,10 @@ class CsvWriter : public Writer {
     CsvChoices choices_;
     std::vector<std::size_t> passedKept_;
     window::ValuesByName columns_;  // the values named in the header
-    std::array<std::string_view, 16> plainTableTexts_{};
-    std::size_t plainTableTextCount_ = 0;
+    static constexpr unsigned kTableSlotBits = 6;
+    std::array<std::string_view, std::size_t{1} << kTableSlotBits> plainTableTexts_{};
+    std::array<bool, 256> quoted_{};  // the bytes that make a field need quotes
+    LineNumberText lineNumber_;
 };
 
 }  // namespace

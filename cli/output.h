@@ -29,6 +29,12 @@ struct EchoedInput {
     Quantity quantity = Quantity::Load;
     std::string_view text;
     std::string_view unit;
+    // What the writer need not look at again: the text is digits and "."
+    // alone, which never need quotes; the unit is a word of the program's own
+    // unit table (a typed case), which lies where it is and never changes,
+    // not a cell as read.
+    bool textIsNumber = false;
+    bool unitIsWord = false;
 };
 
 struct CaseRecord {

@@ -5,19 +5,22 @@
 namespace velmora::cli {
 
 void OutputBuffer::Flush() {
-    if (error_ == 0 && used_ > 0) {
+    const auto used = static_cast<std::size_t>(at_ - data_.data());
+    if (error_ == 0 && used > 0) {
         errno = 0;
-        if (std::fwrite(data_.data(), 1, used_, out_) != used_ || std::fflush(out_) != 0) {
+        if (std::fwrite(data_.data(), 1, used, out_) != used || std::fflush(out_) != 0) {
             error_ = errno != 0 ? errno : EIO;
         }
     }
-    used_ = 0;
+    at_ = data_.data();
 }
 
 void OutputBuffer::MakeRoom(std::size_t size) {
     Flush();
     if (data_.size() < size) {
         data_.resize(size);
+        at_ = data_.data();
+        end_ = data_.data() + data_.size();
     }
 }
 

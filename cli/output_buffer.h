@@ -1,12 +1,38 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
 #include <vector>
 
 namespace velmora::cli {
+
+// Copies `size` bytes, as memcpy does, but in line: most fields of a batch
+// are a few bytes long, and calling memcpy costs more than copying them. Two
+// words that may overlap cover every length from one word to two.
+inline void CopyBytes(char* to, const char* from, std::size_t size) {
+    const auto overlapping = [&](auto word) {
+        constexpr std::size_t kWord = sizeof word;
+        decltype(word) last{};
+        std::memcpy(&word, from, kWord);
+        std::memcpy(&last, from + size - kWord, kWord);
+        std::memcpy(to, &word, kWord);
+        std::memcpy(to + size - kWord, &last, kWord);
+    };
+    if (size > 16) {
+        std::memcpy(to, from, size);
+    } else if (size >= 8) {
+        overlapping(std::uint64_t{});
+    } else if (size >= 4) {
+        overlapping(std::uint32_t{});
+    } else {
+        for (std::size_t i = 0; i < size; ++i) {
+            to[i] = from[i];
+        }
+    }
+}
 
 // The output, collected in one block and written in large pieces. A batch
 // writes millions of short fields; each goes in by a plain copy, without the
@@ -18,28 +44,31 @@ namespace velmora::cli {
 // nobody, and the exit status says the output is incomplete.
 class OutputBuffer {
   public:
-    explicit OutputBuffer(std::FILE* out) : out_(out), data_(kBlock) {}
+    explicit OutputBuffer(std::FILE* out)
+        : out_(out), data_(kBlock), at_(data_.data()), end_(data_.data() + data_.size()) {}
     OutputBuffer(const OutputBuffer&) = delete;
     OutputBuffer& operator=(const OutputBuffer&) = delete;
     ~OutputBuffer() { Flush(); }
 
     void Append(char c) {
         *Room(1) = c;
-        ++used_;
+        ++at_;
     }
     void Append(std::string_view text) {
-        std::memcpy(Room(text.size()), text.data(), text.size());
-        used_ += text.size();
+        CopyBytes(Room(text.size()), text.data(), text.size());
+        at_ += text.size();
     }
 
-    // Where up to `size` bytes may be written; Commit then keeps those before `end`.
+    // Where up to `size` bytes may be written; Commit then keeps those before
+    // `end`. The place to write is held as a pointer, so that asking for room
+    // is one comparison.
     char* Room(std::size_t size) {
-        if (data_.size() - used_ < size) {
+        if (static_cast<std::size_t>(end_ - at_) < size) {
             MakeRoom(size);
         }
-        return data_.data() + used_;
+        return at_;
     }
-    void Commit(const char* end) { used_ = static_cast<std::size_t>(end - data_.data()); }
+    void Commit(const char* end) { at_ += end - at_; }
 
     // Writes out what is kept, through the stream's own buffer too, so that a
     // reader waiting on a pipe sees every line written so far.
@@ -56,7 +85,8 @@ class OutputBuffer {
 
     std::FILE* out_;
     std::vector<char> data_;
-    std::size_t used_ = 0;
+    char* at_;   // the end of what is kept
+    char* end_;  // the end of the block
     int error_ = 0;
 };
 

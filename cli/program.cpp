@@ -223,21 +223,28 @@ class CaseRunner {
                const Request& request, std::FILE* err)
         : calculator_(calculator),
           writer_(writer),
-          given_(given),
           strictUnits_(request.strictUnits),
           panelTexts_(request.format.value_or(request.batch ? Format::Csv : Format::Text) !=
                           Format::Csv ||
                       request.panel),
           language_(request.language),
-          err_(err) {}
+          err_(err) {
+        for (const Quantity q : given) {
+            const std::optional<int> item = calculator.DefaultInputItem(q);
+            echo_[givenSlots_.size()].quantity = q;
+            givenSlots_.push_back(
+                {q, static_cast<std::size_t>(IndexOf(q)), UnitsOf(Info(q).units), item});
+        }
+    }
 
+    // `numbers`: the given quantities whose texts are digits and "." alone.
     void Run(const CaseValues& values, std::string_view label, std::optional<std::size_t> line,
-             std::span<const std::string_view> passed = {}) {
+             std::span<const std::string_view> passed = {}, const QuantitySet& numbers = {}) {
         if (auto error = Unusable(values, label, line)) {
             Refuse(values, line, passed, *error, true, label);
             return;
         }
-        EchoInputs(values, true);
+        EchoInputs(values, true, numbers);
         const CaseOutcome& outcome = calculator_.Run(values.inputs, panelTexts_);
         CaseRecord record{Echoed(), label, line, outcome.code, nullptr, {}, passed};
         if (outcome.end == CaseEnd::Result) {
@@ -276,13 +283,14 @@ class CaseRunner {
     // default where --strict-units asks for one; says it once otherwise.
     std::optional<UsageError> Unusable(const CaseValues& values, std::string_view label,
                                        std::optional<std::size_t> line) {
-        for (const Quantity q : given_) {
-            const auto slot = static_cast<std::size_t>(IndexOf(q));
+        for (const GivenSlot& given : givenSlots_) {
+            const Quantity q = given.quantity;
+            const std::size_t slot = given.slot;
             const std::string_view text = values.inputs.texts[slot];
             if (std::optional<UsageError> notGiven = window::NotGiven(q, text)) {
                 return notGiven;
             }
-            if (Info(q).units == UnitFamily::None || values.inputs.unitItems[slot]) {
+            if (given.units.empty() || values.inputs.unitItems[slot]) {
                 continue;
             }
             const std::string name(AsciiName(q));
@@ -312,28 +320,47 @@ class CaseRunner {
         status_ = std::max(status_, status);
     }
 
-    void EchoInputs(const CaseValues& values, bool typed) {
-        echoCount_ = 0;
-        for (const Quantity q : given_) {
-            const auto slot = static_cast<std::size_t>(IndexOf(q));
-            const std::optional<int> item = values.inputs.unitItems[slot]
-                                                ? values.inputs.unitItems[slot]
-                                                : calculator_.DefaultInputItem(q);
-            echo_[echoCount_++] = {q, values.written[slot],
-                                   typed ? UnitWordOf(q, item) : values.unitWritten[slot]};
+    // Each echo keeps its quantity from case to case; its texts are the case's.
+    void EchoInputs(const CaseValues& values, bool typed, const QuantitySet& numbers = {}) {
+        for (std::size_t i = 0; i < givenSlots_.size(); ++i) {
+            const GivenSlot& given = givenSlots_[i];
+            const std::size_t slot = given.slot;
+            EchoedInput& echo = echo_[i];
+            echo.text = values.written[slot];
+            echo.textIsNumber = numbers.Contains(given.quantity);
+            echo.unitIsWord = typed;
+            if (given.units.empty()) {
+                continue;  // no unit is written, nor looked for
+            }
+            if (!typed) {
+                echo.unit = values.unitWritten[slot];
+                continue;
+            }
+            const std::optional<int> item =
+                values.inputs.unitItems[slot] ? values.inputs.unitItems[slot] : given.defaultItem;
+            echo.unit = item && static_cast<std::size_t>(*item) < given.units.size()
+                            ? given.units[static_cast<std::size_t>(*item)].word
+                            : std::string_view();
         }
     }
-    std::span<const EchoedInput> Echoed() const { return {echo_.data(), echoCount_}; }
+    std::span<const EchoedInput> Echoed() const { return {echo_.data(), givenSlots_.size()}; }
 
     window::CaseCalculator& calculator_;
     Writer& writer_;
-    std::span<const Quantity> given_;
     bool strictUnits_;
     bool panelTexts_;  // whether the output shows the panel's words, not the values alone
     window::Language language_;
     std::FILE* err_;
+    // A given quantity with what every case looks up of it: its slot, its
+    // units, and the unit a value without one is typed in.
+    struct GivenSlot {
+        Quantity quantity;
+        std::size_t slot;
+        std::span<const UnitItem> units;
+        std::optional<int> defaultItem;
+    };
+    std::vector<GivenSlot> givenSlots_;
     std::array<EchoedInput, kQuantityCount> echo_{};
-    std::size_t echoCount_ = 0;
     QuantitySet noted_;
     int status_ = kStatusValue;
 };
@@ -610,6 +637,7 @@ int RunBatch(const Request& request, const Streams& streams) {
     CaseValues& values = session.values;
     CaseRunner& runner = session.Runner();
     std::vector<std::string_view> passed(passedNames.size());
+    LineTyper typer(columns.value(), request.delimiter);
     // A line with its first quantity empty may be empty as a whole.
     std::size_t firstColumn = 0;
     for (const QuantityInfo& info : kQuantities) {
@@ -626,7 +654,7 @@ int RunBatch(const Request& request, const Streams& streams) {
                             ? record.fields[column]
                             : std::string_view();
         }
-        if (auto error = TypeLine(record, columns.value(), request.delimiter, values)) {
+        if (auto error = typer.Type(record, values)) {
             if (AllEmpty(record, &columns.value())) {
                 runner.Empty(values, record.line, passed);
             } else {
@@ -639,7 +667,7 @@ int RunBatch(const Request& request, const Streams& streams) {
             runner.Empty(values, record.line, passed);
             continue;
         }
-        runner.Run(values, {}, record.line, passed);
+        runner.Run(values, {}, record.line, passed, typer.Numbers());
     }
     const int status = Done(session, runner.Status(), streams);
     if (reader.Failed() && status != kStatusWriteFailed) {

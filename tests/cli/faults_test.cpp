@@ -364,6 +364,59 @@ TEST(VelmoraCalcFaults, SemicolonsDecimalCommasAndTheEndOfOptions) {
     EXPECT_NE(ended.err.find("\"--json\" is not NAME=VALUE"), std::string::npos) << ended.err;
 }
 
+// Each line of a batch gives what it gives alone: what is kept from the line
+// before (its unit cell and what it named, which cells were plain numbers, the
+// line number counted on) never shows in the next. Quantities past the 64th
+// column, a cell over two lines and the carries of 9 and 99 included.
+TEST(VelmoraCalcFaults, EachLineOfABatchGivesWhatItGivesAlone) {
+    const std::vector<std::string> designs = {
+        "10,0.3,50,6,10,5,200000,N/mm^2", "10,0.3,50,6,10,5,20400,kgf/mm^2",
+        "10,0.3,50,6,10,5,200000,MPa",    "10,0.3,50,6,10,5,200000,psi",
+        "10,0.3,50,6,10,5,200000,N/mm^2", "10, 0.3 ,50,6,10,5,200000, N/mm^2 ",
+        "10,\"0.3\",50,6,10,5,200000,Pa", "10,3e-1,50,6,10,5,200000,N/mm^2",
+        "10,0.3,50,6,10,5,2e5,N/mm^2\r",  "10,0.3,50,6,10,5,200000,",
+        "10,0,50,6,10,5,200000,N/mm^2",   "10,0.3,50,6,10,5,200000,N/mm^2\r",
+    };
+    for (const int passedColumns : {0, 70}) {
+        SCOPED_TRACE(passedColumns);
+        std::string header;
+        std::string cells;
+        for (int i = 0; i < passedColumns; ++i) {
+            header += "c" + std::to_string(i) + ",";
+            cells += std::to_string(i) + ",";
+        }
+        header += "p,t,Dm,h,N,delta,E,E_unit\n";
+        std::string batch = header;
+        std::vector<std::string> lines;
+        std::vector<std::size_t> lineNumbers;
+        std::size_t lineNumber = 2;
+        for (std::size_t i = 0; i < 120; ++i) {
+            const bool twoLines = passedColumns > 0 && i == 60;
+            lines.push_back((twoLines ? "\"two\nlines\"," + cells.substr(2) : cells) +
+                            designs[i % designs.size()] + "\n");
+            batch += lines.back();
+            lineNumbers.push_back(lineNumber);
+            lineNumber += twoLines ? 2 : 1;
+        }
+        const auto read = CsvLines(RunCalc({"--batch", "-"}, batch).out);
+        ASSERT_EQ(read.size(), lines.size() + 1);
+        std::map<std::string, std::vector<std::string>> alone;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            SCOPED_TRACE(lines[i]);
+            std::vector<std::string>& expected = alone[lines[i]];
+            if (expected.empty()) {
+                const auto own = CsvLines(RunCalc({"--batch", "-"}, header + lines[i]).out);
+                ASSERT_EQ(own.size(), 2U);
+                expected = own[1];
+            }
+            std::vector<std::string> got = read[i + 1];
+            EXPECT_EQ(got.front(), std::to_string(lineNumbers[i]));
+            got.front() = expected.front();
+            EXPECT_EQ(got, expected);
+        }
+    }
+}
+
 // A word of the program's own that holds the delimiter ("Pa" under "a") is
 // quoted on every line, not only the first.
 TEST(VelmoraCalcFaults, OwnWordsHoldingTheDelimiterAreQuotedOnEveryLine) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/csv.h"
+#include "cli/output_buffer.h"
 #include "cli/sweep.h"
 #include "window/given_value.h"
 
@@ -79,6 +80,51 @@ TEST(CsvReader, ReadsWhatSpreadsheetsWrite) {
     }
 }
 
+// The cells the reader marks as numbers are typed and written back without
+// another look: a mark on a cell that is not digits and "." alone would type
+// it untrimmed or write it unquoted. A quick split of a plain line marks every
+// number it holds; other lines need none marked.
+TEST(CsvReader, MarksOnlyCellsOfDigitsAndPoints) {
+    struct Case {
+        std::string text;
+        std::vector<std::uint64_t> numbers;  // of each record; empty: only that no mark is wrong
+        char delimiter = ',';
+    };
+    std::string wide;
+    for (int i = 0; i < 70; ++i) {
+        wide += i == 0 ? "7" : ",7";
+    }
+    const Case cases[] = {
+        {"10,0.3,,1 , 2,1e5,-1,.,x\n", {0b10000011}},
+        {"5\r\n5\r5\r\n\r\n00\n", {1, 0, 0, 1}},
+        {"10;0,3;0.3\n", {0b101}, ';'},
+        {"\"10\",0.3\n10,0.3", {}},
+        {wide + "\n", {~std::uint64_t{0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::FILE* file = fmemopen(const_cast<char*>(c.text.data()), c.text.size(), "rb");
+        CsvReader reader(file, c.delimiter);
+        CsvRecord record;
+        std::vector<std::uint64_t> numbers;
+        while (reader.Next(record)) {
+            numbers.push_back(record.numbers);
+            for (std::size_t i = 0; i < std::min<std::size_t>(record.fields.size(), 64); ++i) {
+                const std::string_view field = record.fields[i];
+                if (((record.numbers >> i) & 1U) != 0) {
+                    EXPECT_TRUE(!field.empty() &&
+                                field.find_first_not_of("0123456789.") == std::string_view::npos)
+                        << field;
+                }
+            }
+        }
+        std::fclose(file);
+        if (!c.numbers.empty()) {
+            EXPECT_EQ(numbers, c.numbers);
+        }
+    }
+}
+
 // The reader holds a megabyte at a time; a record cut by the end of what it
 // holds, quotes and all, must read as if it were not.
 TEST(CsvReader, RecordsAcrossItsBufferReadWhole) {
@@ -120,6 +166,25 @@ TEST(CsvReader, QuotesOnlyWhatNeedsThem) {
         std::fclose(file);
         EXPECT_EQ(written.c_str(), std::string(c.written));
     }
+}
+
+// Short texts are copied in line, a word or two at a time: every length
+// around the sizes of those words comes out whole.
+TEST(OutputBuffer, WritesTextsOfEveryLengthWhole) {
+    const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ";
+    std::string expected;
+    std::string written(2048, '\0');
+    std::FILE* file = fmemopen(written.data(), written.size(), "wb");
+    {
+        OutputBuffer out(file);
+        for (std::size_t size = 0; size <= 40; ++size) {
+            out.Append(std::string_view(letters).substr(size % 5, size));
+            out.Append('|');
+            expected += letters.substr(size % 5, size) + "|";
+        }
+    }
+    std::fclose(file);
+    EXPECT_EQ(written.c_str(), expected);
 }
 
 // A value as scripts write it: E-notation becomes the plain decimal of
