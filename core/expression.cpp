@@ -32,6 +32,8 @@ std::optional<FailureKind> StepFault(double value, bool fromNonZero) {
     return std::nullopt;
 }
 
+}  // namespace
+
 double OuterStep(Outer outer, double quotient) {
     // The inverse exponents are double quotients, as the formulas write them.
     switch (outer) {
@@ -43,6 +45,8 @@ double OuterStep(Outer outer, double quotient) {
     }
     return quotient;
 }
+
+namespace {
 
 // One evaluation of an expression: where it reads its operands, which inputs
 // have read as zero so far, and why it stopped once it has. Each step gives its
@@ -248,6 +252,12 @@ PlainInputs InputsOf(const Operands& operands) {
 }
 
 }  // namespace
+
+PlainFactor PlainFactorOf(Term term) {
+    const TermRule& rule = kTermRules[static_cast<std::size_t>(term)];
+    return {rule.kind, static_cast<std::uint8_t>(IndexOf(rule.quantity)), rule.exponent,
+            rule.constant};
+}
 
 PlainExpression::Product::Product(const std::array<Term, Expression::kMaxTerms>& terms,
                                   int termCount)

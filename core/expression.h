@@ -175,6 +175,20 @@ class PlainExpression {
     Outer outer_;
 };
 
+// What a term stands for in a plain evaluation: a constant, an input (raised
+// to a power, or halved and then raised), or a bracket; `slot` is the input's,
+// by IndexOf. For a run that lays out the factors of its expressions itself.
+struct PlainFactor {
+    PlainExpression::Kind kind = PlainExpression::Kind::Constant;
+    std::uint8_t slot = 0;
+    Exponent exponent = Exponent::Two;
+    double constant = 0.0;
+};
+PlainFactor PlainFactorOf(Term term);
+
+// The quotient after the outer step, with no check of its own.
+double OuterStep(Outer outer, double quotient);
+
 // Evaluates the expression in double precision, every power correctly rounded.
 // Fails on an unreadable input, a zero divisor, or any step of the product, the
 // division or the outer step whose value leaves the double range, is lost to

@@ -1,5 +1,7 @@
 #include "core/planned_entry.h"
 
+#include <utility>
+
 #include "core/direct_solutions.h"
 #include "core/formula_pairs.h"
 #include "core/grouped_terms.h"
@@ -9,11 +11,12 @@ namespace velmora {
 
 std::optional<PlannedEntry> PlannedEntry::Make(const CatalogueEntry& entry,
                                                const WorkingValues& values, const Answer& first) {
-    PlannedEntry plan;
-    plan.answer_ = first;
-    const auto add = [&plan](const Expression& expression, bool line, int n, bool single,
-                             UnitCode unit) {
-        plan.values_.push_back({PlainExpression(expression), line, n, single, unit});
+    std::vector<PlannedValue> planned;
+    std::vector<const Expression*> expressions;
+    const auto add = [&](const Expression& expression, bool line, int n, bool single,
+                         UnitCode unit) {
+        planned.push_back({line, n, single, unit});
+        expressions.push_back(&expression);
     };
     switch (entry.family) {
         case Family::Direct: {
@@ -40,18 +43,26 @@ std::optional<PlannedEntry> PlannedEntry::Make(const CatalogueEntry& entry,
         }
         case Family::Reference: return std::nullopt;
     }
+    std::optional<PlannedArithmetic> arithmetic = PlannedArithmetic::Make(expressions);
+    if (!arithmetic) {
+        return std::nullopt;
+    }
+    PlannedEntry plan(*arithmetic);
+    plan.answer_ = first;
+    plan.values_ = std::move(planned);
     return plan;
 }
 
-const Answer* PlannedEntry::Run(const PlainInputs& inputs) {
-    for (const PlannedValue& planned : values_) {
-        const std::optional<double> working = planned.expression.Value(inputs);
-        if (!working) {
-            return nullptr;
-        }
-        double calculated = *working;
+const Answer* PlannedEntry::Run() {
+    if (!arithmetic_.Run()) {
+        return nullptr;
+    }
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+        const PlannedValue& planned = values_[i];
+        const double working = arithmetic_.Value(i);
+        double calculated = working;
         if (planned.unit != UnitCode::Unset) {
-            const std::optional<double> converted = ConvertedToUnitPlainly(*working, planned.unit);
+            const std::optional<double> converted = ConvertedToUnitPlainly(working, planned.unit);
             if (!converted) {
                 return nullptr;
             }

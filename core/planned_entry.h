@@ -14,6 +14,7 @@
 #include "core/answer.h"
 #include "core/catalogue.h"
 #include "core/expression.h"
+#include "core/planned_arithmetic.h"
 #include "core/units.h"
 
 namespace velmora {
@@ -29,27 +30,31 @@ class PlannedEntry {
     static std::optional<PlannedEntry> Make(const CatalogueEntry& entry,
                                             const WorkingValues& values, const Answer& first);
 
-    // The answer for `inputs`, valid until the next Run; nullptr where the
-    // entry must decide.
-    const Answer* Run(const PlainInputs& inputs);
+    // The input of `slot` (by IndexOf) for the next Run, in its working unit:
+    // a normal double, or NaN. Each run sets every input the entry reads.
+    void SetInput(std::size_t slot, double value) { arithmetic_.SetInput(slot, value); }
+
+    // The answer for the inputs set, valid until the next Run; nullptr where
+    // the entry must decide.
+    const Answer* Run();
 
   private:
     // One number of the answer: where it stands, how it is evaluated and shown.
     struct PlannedValue {
-        PlainExpression expression;
         bool line = false;                // a reference line of the answer, or a result row
         int n = 1;                        // which one
         bool single = true;               // rounded to single precision
         UnitCode unit = UnitCode::Unset;  // converted to it; Unset: not converted
     };
 
-    PlannedEntry() = default;
+    explicit PlannedEntry(PlannedArithmetic arithmetic) : arithmetic_(arithmetic) {}
     std::optional<AnswerValue>& Place(const PlannedValue& value) {
         return value.line ? answer_.Line(value.n) : answer_.Row(value.n);
     }
 
     Answer answer_;  // the words of the entry's answer; each Run writes its numbers
-    std::vector<PlannedValue> values_;  // one or two
+    std::vector<PlannedValue> values_;  // one or two, in the order of the arithmetic's values
+    PlannedArithmetic arithmetic_;
 };
 
 }  // namespace velmora

@@ -1,7 +1,6 @@
 #include "window/case_calculator.h"
 
 #include <algorithm>
-#include <limits>
 #include <type_traits>
 #include <variant>
 
@@ -125,18 +124,17 @@ CaseCalculator::Plan CaseCalculator::MakePlan(const CatalogueEntry& entry) const
 }
 
 const Answer* CaseCalculator::RunPlanned(Plan& plan, const CaseInputs& inputs) {
-    // A quantity that is not given reads as no number, so that a formula
-    // that read one would give no plain value.
-    PlainInputs numbers;
-    numbers.fill(std::numeric_limits<double>::quiet_NaN());
+    // A quantity that is not given is never set, and reads as no number, so
+    // that a formula that read one would give no plain value.
+    PlannedEntry& planned = *plan.planned;
     for (const Plan::Read& read : plan.reads) {
         const std::optional<double> number = PlainReading(inputs.texts[read.slot], read.unit);
         if (!number) {
             return nullptr;
         }
-        numbers[read.slot] = *number;
+        planned.SetInput(read.slot, *number);
     }
-    return plan.planned->Run(numbers);
+    return planned.Run();
 }
 
 const CaseOutcome& CaseCalculator::Answered(const Plan& plan, const Answer& answer,
