@@ -155,6 +155,73 @@ char* WritePrintfText(char* at, const RoundedValue& rounded, int digits) {
     return at + count + 1;
 }
 
+// The seven digits of a whole number below 10^7, in ASCII, each in the byte
+// of a word that stands where it is written (the first digit in the lowest),
+// the eighth byte zero; and how many of them are left once the zeros that end
+// them go. Both halves of four digits, then their halves of two, then their
+// single digits are split side by side in the lanes of one word, by
+// multiplications that divide exactly in the range each lane holds.
+struct SevenDigits {
+    std::uint64_t ascii;
+    int count;
+};
+SevenDigits SevenDigitsOf(std::uint64_t n) {
+    // "0" and the seven digits as eight, in two lanes of four: n / 10^4, n % 10^4.
+    const std::uint64_t fours = (n / 10000) | ((n % 10000) << 32U);
+    // Each lane of four (below 10^4) by 100: v * 10486 >> 20 is v / 100 there.
+    const std::uint64_t hundreds = ((fours * 10486) >> 20U) & 0x0000007F0000007FU;
+    const std::uint64_t twos = hundreds | ((fours - hundreds * 100) << 16U);
+    // Each lane of two (below 100) by 10: v * 103 >> 10 is v / 10 there.
+    const std::uint64_t tens = ((twos * 103) >> 10U) & 0x000F000F000F000FU;
+    const std::uint64_t digits = (tens | ((twos - tens * 10) << 8U)) >> 8U;
+    // The first digit is not zero; the ending zeros are the word's high zero bytes.
+    const int count = 8 - __builtin_clzll(digits) / 8;
+    return {digits + 0x0030303030303030U, count};
+}
+
+void WriteWord(char* at, std::uint64_t word) {
+    std::memcpy(at, &word, sizeof word);
+}
+
+// WritePrintfText for seven significant digits, as a float shows: each part
+// of the text is written by a word or two. Bytes beyond the text's end, within
+// its room, may be written over.
+char* WriteSevenDigitText(char* at, const RoundedValue& rounded) {
+    constexpr int kDigits = 7;
+    const SevenDigits seven = SevenDigitsOf(rounded.digits);
+    const int count = seven.count;
+    const int exponent = rounded.exponent;
+    if (exponent < -4 || exponent >= kDigits) {
+        // The first digit, then the point and the others after it, if any.
+        WriteWord(at + 1, (seven.ascii & ~std::uint64_t{0xFF}) | '.');
+        at[0] = static_cast<char>(seven.ascii & 0xFFU);
+        at += count > 1 ? count + 1 : 1;
+        *at++ = 'E';
+        *at++ = exponent < 0 ? '-' : '+';
+        // Two digits: a float's decimal exponent is below 100.
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        *at++ = static_cast<char>('0' + magnitude / 10);
+        *at++ = static_cast<char>('0' + magnitude % 10);
+        return at;
+    }
+    if (exponent < 0) {
+        // "0." and the zeros before the first digit, at most three.
+        WriteWord(at, 0x3030303030302E30U);
+        at += 1 - exponent;
+        WriteWord(at, seven.ascii);
+        return at + count;
+    }
+    // The digits of the whole part, then, where digits follow, the point and them.
+    const int whole = exponent + 1;
+    WriteWord(at, seven.ascii);
+    if (count <= whole) {
+        return at + whole;  // the zeros the rounding dropped are the digits' own
+    }
+    WriteWord(at + whole + 1, seven.ascii >> (8U * static_cast<unsigned>(whole)));
+    at[whole] = '.';
+    return at + count + 1;
+}
+
 // The text of the general conversion, for the values the rounding above
 // leaves to it: on its own, so that the common way keeps no string on its stack.
 [[gnu::noinline]] char* WriteConverted(char* at, double value, int digits) {
@@ -173,7 +240,8 @@ char* WriteGeneral(char* at, double value, int digits) {
     }
     if (value > 0.0 && std::isfinite(value)) {
         if (const std::optional<RoundedValue> rounded = RoundedByPowerOfTen(value, digits)) {
-            return WritePrintfText(at, *rounded, digits);
+            return digits == 7 ? WriteSevenDigitText(at, *rounded)
+                               : WritePrintfText(at, *rounded, digits);
         }
     }
     return WriteConverted(at, value, digits);
