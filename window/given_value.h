@@ -40,8 +40,9 @@ Checked<GivenValue> SplitValue(Quantity q, std::string_view text);
 // zeros, which the window calculates with, as it does.
 std::optional<CaseError> NotGivenText(Quantity q, std::string_view text);
 inline std::optional<CaseError> NotGiven(Quantity q, std::string_view text) {
-    // A text that begins after "0" sorts after it: most texts need no more.
-    if (!text.empty() && text.front() > '0') {
+    // A text that sorts after "0" (one that begins after it, or "0" and more,
+    // as "0.26" does) is never missing: most texts need no more.
+    if (!text.empty() && (text.front() > '0' || (text.front() == '0' && text.size() > 1))) {
         return std::nullopt;
     }
     return NotGivenText(q, text);
