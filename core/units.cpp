@@ -43,24 +43,4 @@ std::string_view Letter(UnitCode code) {
     return "";
 }
 
-double ToWorkingUnit(double typed, UnitCode code) {
-    switch (code) {
-        case UnitCode::Kilogram: return typed * kKgfInputFactor;
-        case UnitCode::Pascal: return typed / kPascalPerNewtonPerMm2;
-        case UnitCode::Newton:
-        case UnitCode::Unset: break;
-    }
-    return typed;
-}
-
-double ToOutputUnit(double working, UnitCode code) {
-    switch (code) {
-        case UnitCode::Kilogram: return working * kKgfOutputFactor;
-        case UnitCode::Pascal: return working * kPascalPerNewtonPerMm2;
-        case UnitCode::Newton:
-        case UnitCode::Unset: break;
-    }
-    return working;
-}
-
 }  // namespace velmora

@@ -69,9 +69,27 @@ std::string_view UnitWord(UnitFamily family, UnitCode code);
 std::string_view Letter(UnitCode code);
 
 // A typed value in its chosen unit, turned into the working unit (N, N/mm^2).
-double ToWorkingUnit(double typed, UnitCode code);
+// (In line: a batch turns millions of values; one product or quotient alone,
+// which no compiler can contract with anything.)
+inline double ToWorkingUnit(double typed, UnitCode code) {
+    switch (code) {
+        case UnitCode::Kilogram: return typed * kKgfInputFactor;
+        case UnitCode::Pascal: return typed / kPascalPerNewtonPerMm2;
+        case UnitCode::Newton:
+        case UnitCode::Unset: break;
+    }
+    return typed;
+}
 
 // A calculated value in the working unit, turned into the unit it is shown in.
-double ToOutputUnit(double working, UnitCode code);
+inline double ToOutputUnit(double working, UnitCode code) {
+    switch (code) {
+        case UnitCode::Kilogram: return working * kKgfOutputFactor;
+        case UnitCode::Pascal: return working * kPascalPerNewtonPerMm2;
+        case UnitCode::Newton:
+        case UnitCode::Unset: break;
+    }
+    return working;
+}
 
 }  // namespace velmora
