@@ -65,28 +65,34 @@ NumberReading ReadLongNumber(std::string_view text);
 // needs no call for it.
 inline NumberReading ReadNumber(std::string_view text) {
     if (text.size() <= static_cast<std::size_t>(number_reading::kExactDigits)) {
-        const char* const begin = text.data();
-        const char* const end = begin + text.size();
-        const char* point = nullptr;
+        const char* at = text.data();
+        const char* const end = at + text.size();
         std::uint64_t mantissa = 0;
-        const char* at = begin;
-        for (; at != end; ++at) {
-            const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
-            if (digit < 10) {
+        // The digits up to the end or a point, then those after the point.
+        const auto gather = [&mantissa, &at, end] {
+            for (; at != end; ++at) {
+                const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
+                if (digit >= 10) {
+                    return;
+                }
                 mantissa = mantissa * 10 + digit;
-            } else if (*at == '.' && point == nullptr) {
-                point = at;
-            } else {
-                break;
             }
-        }
-        // Read to its end, with a digit: not "." alone.
-        const auto size = static_cast<std::size_t>(end - begin);
-        if (at == end && size > (point != nullptr ? 1U : 0U)) {
-            const std::size_t fractionDigits =
-                point != nullptr ? static_cast<std::size_t>(end - point - 1) : 0;
-            return {ReadStatus::Ok,
-                    static_cast<double>(mantissa) / number_reading::kPowersOfTen[fractionDigits]};
+        };
+        gather();
+        if (at == end) {
+            // A whole number is its own nearest double: no quotient to round.
+            if (!text.empty()) {
+                return {ReadStatus::Ok, static_cast<double>(mantissa)};
+            }
+        } else if (*at == '.') {
+            const char* const point = ++at;
+            gather();
+            // Read to its end, with a digit: not "." alone.
+            if (at == end && text.size() > 1) {
+                const auto fractionDigits = static_cast<std::size_t>(end - point);
+                return {ReadStatus::Ok, static_cast<double>(mantissa) /
+                                            number_reading::kPowersOfTen[fractionDigits]};
+            }
         }
     }
     return number_reading::ReadLongNumber(text);
