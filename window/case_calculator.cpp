@@ -79,12 +79,15 @@ CaseCalculator::CaseCalculator(const QuantitySet& given,
         model_.SetBoxValue(info.quantity, !given.Contains(info.quantity));
         AnswerAll();
     }
+    std::size_t unitCount = 0;
     for (const QuantityInfo& info : kQuantities) {
         const Quantity q = info.quantity;
         if (!HasUnits(q)) {
             continue;
         }
         const std::optional<int> output = outputItems[static_cast<std::size_t>(IndexOf(q))];
+        unitSlots_[unitCount++] =
+            given.Contains(q) ? std::optional(static_cast<std::size_t>(IndexOf(q))) : std::nullopt;
         if (given.Contains(q)) {
             defaultInputItems_[static_cast<std::size_t>(IndexOf(q))] =
                 model_.State().InputUnits(q).Chosen();
@@ -96,16 +99,15 @@ CaseCalculator::CaseCalculator(const QuantitySet& given,
 
 std::size_t CaseCalculator::ShapeOf(const CaseInputs& inputs) const {
     std::size_t shape = 0;
-    for (const QuantityInfo& info : kQuantities) {
-        const auto slot = static_cast<std::size_t>(IndexOf(info.quantity));
-        if (!HasUnits(info.quantity)) {
-            continue;
-        }
-        const std::optional<int> item =
-            inputs.unitItems[slot] ? inputs.unitItems[slot] : defaultInputItems_[slot];
+    for (const std::optional<std::size_t>& slot : unitSlots_) {
         // Four choices for each of the three: none, or one of at most three items.
-        shape = shape * 4 +
-                (given_.Contains(info.quantity) && item ? static_cast<std::size_t>(*item) + 1 : 0);
+        std::size_t choice = 0;
+        if (slot) {
+            const std::optional<int>& item =
+                inputs.unitItems[*slot] ? inputs.unitItems[*slot] : defaultInputItems_[*slot];
+            choice = item ? static_cast<std::size_t>(*item) + 1 : 0;
+        }
+        shape = shape * 4 + choice;
     }
     return shape;
 }

@@ -126,6 +126,9 @@ class CaseCalculator {
     PanelFill planTexts_;
     QuantitySet given_;
     std::array<std::optional<int>, kQuantityCount> defaultInputItems_{};
+    // Of each quantity with units, in order, the slot where it is given: the
+    // unit items a shape is made of.
+    std::array<std::optional<std::size_t>, 3> unitSlots_{};
     CaseOutcome outcome_;
 };
 
