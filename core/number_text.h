@@ -23,8 +23,9 @@ std::string FormatDouble(double value);
 inline constexpr std::size_t kNumberTextRoom = 32;
 
 // The same texts written at `at`, which has room for kNumberTextRoom
-// characters; the end of the text is returned. For a batch, which writes
-// millions of numbers straight into its output.
+// characters; the end of the text is returned, and what follows it within
+// the room may have been written over. For a batch, which writes millions of
+// numbers straight into its output.
 char* WriteSingle(char* at, float value);
 char* WriteDouble(char* at, double value);
 

@@ -124,8 +124,11 @@ TEST(NumberText, ShortDecimalsReadAsTheGeneralConversionReadsThem) {
 // power of ten.
 TEST(NumberText, TextFormsAreTheGeneralConversionsTexts) {
     std::mt19937_64 random(20261224);
-    std::vector<float> singles{1234567.5F, 1234568.5F,  9999999.5F, 999999.94F, 0.000099999994F,
-                               8388607.5F, 16777215.0F, 1e-5F,      123456.75F};
+    std::vector<float> singles{1234567.5F, 1234568.5F, 9999999.5F, 999999.94F, 0.000099999994F,
+                               8388607.5F, 16777215.0F, 1e-5F, 123456.75F,
+                               // The point at each place of seven digits, and none.
+                               1.0F, 1000000.0F, 1234567.0F, 120.5F, 0.0001F, 0.00012345F, 1e7F,
+                               12345678.0F, 1.5e-5F};
     std::vector<double> doubles{
         0.5,      2.5, 1e15 - 0.5, 99999999999999.95, 0.000099999999999999995, 123456789012345.5,
         0.1 + 0.2};
