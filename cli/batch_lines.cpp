@@ -165,8 +165,30 @@ Checked<BatchColumns> ReadHeader(const CsvRecord& header, const QuantitySet& con
     return columns;
 }
 
+std::optional<EchoStretch> EchoStretchOf(const BatchColumns& columns,
+                                         std::span<const Quantity> echoed) {
+    std::vector<std::optional<std::size_t>> order;
+    for (const Quantity q : echoed) {
+        const auto slot = static_cast<std::size_t>(IndexOf(q));
+        order.push_back(columns.value[slot]);
+        if (HasUnits(q)) {
+            order.push_back(columns.unit[slot]);
+        }
+    }
+    if (order.empty() || !order.front()) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (!order[i] || *order[i] != *order.front() + i) {
+            return std::nullopt;
+        }
+    }
+    return EchoStretch{*order.front(), *order.back()};
+}
+
 std::optional<UsageError> LineTyper::Type(const CsvRecord& record, CaseValues& values) {
     numbers_ = {};
+    rawEcho_ = {};
     const auto echoCells = [&] {
         for (const GivenColumns& given : columns_.given) {
             values.Echo(given.quantity, CellOf(record, given.value), CellOf(record, given.unit));
@@ -190,6 +212,8 @@ std::optional<UsageError> LineTyper::Type(const CsvRecord& record, CaseValues& v
     const std::string_view* const fields = record.fields.data();
     const std::uint64_t numbers = record.numbers;
     const std::span<const GivenColumns> givenColumns = columns_.given;
+    // Whether the stretch's bytes are the echo: what the cells were found to be on the way.
+    bool raw = stretch_.has_value();
     for (std::size_t i = 0; i < givenColumns.size(); ++i) {
         const GivenColumns& given = givenColumns[i];
         const std::string_view field = fields[given.value];
@@ -199,6 +223,7 @@ std::optional<UsageError> LineTyper::Type(const CsvRecord& record, CaseValues& v
             given.unit ? TrimmedCell(fields[*given.unit]) : std::string_view();
         if (number ? cell.size() <= window::kInputTextLimit : PlainNumber(cell)) {
             std::optional<int> item;
+            raw = raw && number;
             if (!unitCell.empty()) {
                 UnitSeen& seen = units_[i];
                 if (seen.cell.empty() || seen.cell != unitCell) {
@@ -206,19 +231,33 @@ std::optional<UsageError> LineTyper::Type(const CsvRecord& record, CaseValues& v
                     if (!named.ok()) {
                         return refused(named.failure());
                     }
-                    seen = {std::string(unitCell), named.value()};
+                    seen = {std::string(unitCell), named.value(),
+                            window::UnitWordOf(given.quantity, named.value()) == unitCell};
                 }
                 item = seen.item;
+                raw = raw && seen.isWord && unitCell.size() == fields[*given.unit].size();
+            } else {
+                // A value without its unit is echoed with the default's word.
+                raw = raw && !given.unit;
             }
             values.SetPlain(given.quantity, cell, item);
             numbers_.Insert(given.quantity);
             continue;
         }
+        raw = false;
         Checked<GivenValue> read = ReadCell(given.quantity, cell, unitCell, delimiter_);
         if (!read.ok()) {
             return refused(read.failure());
         }
         values.Set(given.quantity, std::move(read.value()));
+    }
+    if (raw) {
+        // Cells marked as numbers come from a line split without quotes, so
+        // the stretch's cells lie side by side, parted by single delimiters.
+        const std::string_view first = fields[stretch_->first];
+        const std::string_view last = fields[stretch_->last];
+        rawEcho_ = {first.data(),
+                    static_cast<std::size_t>(last.data() + last.size() - first.data())};
     }
     return std::nullopt;
 }
