@@ -186,6 +186,57 @@ std::optional<EchoStretch> EchoStretchOf(const BatchColumns& columns,
     return EchoStretch{*order.front(), *order.back()};
 }
 
+std::uint64_t LineTyper::ValueBits(const BatchColumns& columns) {
+    std::uint64_t bits = 0;
+    for (const GivenColumns& given : columns.given) {
+        if (given.numberBit == 0) {
+            return 0;
+        }
+        bits |= given.numberBit;
+    }
+    return bits;
+}
+
+// Cells marked as numbers come from a line split without quotes, so the
+// stretch's cells lie side by side, parted by single delimiters.
+std::string_view LineTyper::Stretch(const std::string_view* fields) const {
+    const std::string_view first = fields[stretch_->first];
+    const std::string_view last = fields[stretch_->last];
+    return {first.data(), static_cast<std::size_t>(last.data() + last.size() - first.data())};
+}
+
+bool LineTyper::TypeKnown(const CsvRecord& record, CaseValues& values) {
+    if (valueBits_ == 0 || (record.numbers & valueBits_) != valueBits_) {
+        return false;
+    }
+    const std::string_view* const fields = record.fields.data();
+    const std::span<const GivenColumns> givenColumns = columns_.given;
+    bool raw = stretch_.has_value();
+    for (std::size_t i = 0; i < givenColumns.size(); ++i) {
+        const GivenColumns& given = givenColumns[i];
+        const std::string_view cell = fields[given.value];
+        if (cell.size() > window::kInputTextLimit) {
+            return false;
+        }
+        std::optional<int> item;
+        if (given.unit) {
+            // A cell the same as the kept one, which was trimmed, has no blanks either.
+            const UnitSeen& seen = units_[i];
+            if (seen.cell.empty() || fields[*given.unit] != seen.cell) {
+                return false;
+            }
+            item = seen.item;
+            raw = raw && seen.isWord;
+        }
+        values.SetPlain(given.quantity, cell, item);
+    }
+    numbers_ = columns_.quantities;
+    if (raw) {
+        rawEcho_ = Stretch(fields);
+    }
+    return true;
+}
+
 std::optional<UsageError> LineTyper::Type(const CsvRecord& record, CaseValues& values) {
     numbers_ = {};
     rawEcho_ = {};
@@ -207,6 +258,9 @@ std::optional<UsageError> LineTyper::Type(const CsvRecord& record, CaseValues& v
     if (record.fields.size() != columns_.count) {
         return refused({"the line has " + std::to_string(record.fields.size()) +
                         " fields, the header " + std::to_string(columns_.count)});
+    }
+    if (TypeKnown(record, values)) {
+        return std::nullopt;
     }
     // Held here, as the stores into `values` could otherwise be taken to change them.
     const std::string_view* const fields = record.fields.data();
@@ -252,12 +306,7 @@ std::optional<UsageError> LineTyper::Type(const CsvRecord& record, CaseValues& v
         values.Set(given.quantity, std::move(read.value()));
     }
     if (raw) {
-        // Cells marked as numbers come from a line split without quotes, so
-        // the stretch's cells lie side by side, parted by single delimiters.
-        const std::string_view first = fields[stretch_->first];
-        const std::string_view last = fields[stretch_->last];
-        rawEcho_ = {first.data(),
-                    static_cast<std::size_t>(last.data() + last.size() - first.data())};
+        rawEcho_ = Stretch(fields);
     }
     return std::nullopt;
 }

@@ -72,7 +72,8 @@ class LineTyper {
         : columns_(columns),
           delimiter_(delimiter),
           stretch_(stretch),
-          units_(columns.given.size()) {}
+          units_(columns.given.size()),
+          valueBits_(ValueBits(columns)) {}
 
     // Types one line into `values`; a usage error when it cannot be typed. A
     // line that cannot echoes every cell as read, whichever of them is wrong.
@@ -98,11 +99,23 @@ class LineTyper {
         bool isWord = false;
     };
 
+    // The bits in CsvRecord::numbers of every given value column; 0 when one
+    // has none (a column past the 64th).
+    static std::uint64_t ValueBits(const BatchColumns& columns);
+    // Types a line the quick way, where it is the line a batch nearly always
+    // has: every value a number as the reader marked it, every unit cell the
+    // one the line before named (so neither trimmed nor looked up anew).
+    // False where it is not, leaving `values` to the general way.
+    bool TypeKnown(const CsvRecord& record, CaseValues& values);
+    // The bytes of the echo stretch of a line's fields.
+    std::string_view Stretch(const std::string_view* fields) const;
+
     const BatchColumns& columns_;
     char delimiter_;
     std::optional<EchoStretch> stretch_;
     std::string_view rawEcho_;
     std::vector<UnitSeen> units_;  // by the given quantity's place in BatchColumns::given
+    std::uint64_t valueBits_;
     QuantitySet numbers_;
 };
 
