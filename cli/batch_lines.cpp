@@ -1,6 +1,8 @@
 #include "cli/batch_lines.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -31,6 +33,43 @@ bool HasUnits(Quantity q) {
 std::string OpenQuote(const CsvRecord& record) {
     return "a quote opened on line " + std::to_string(record.quoteLine) +
            " is never closed: every line after it is read as part of its cell";
+}
+
+// Whether two texts are the same, in line: a unit cell is a few bytes long,
+// and calling memcmp for it costs more than comparing it. Two words that may
+// overlap cover every length from one word to two.
+bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    const std::size_t size = a.size();
+    const auto overlapping = [&](auto word) {
+        constexpr std::size_t kWord = sizeof word;
+        decltype(word) a0{};
+        decltype(word) a1{};
+        decltype(word) b0{};
+        decltype(word) b1{};
+        std::memcpy(&a0, a.data(), kWord);
+        std::memcpy(&a1, a.data() + size - kWord, kWord);
+        std::memcpy(&b0, b.data(), kWord);
+        std::memcpy(&b1, b.data() + size - kWord, kWord);
+        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    };
+    if (size > 16) {
+        return a == b;
+    }
+    if (size >= 8) {
+        return overlapping(std::uint64_t{});
+    }
+    if (size >= 4) {
+        return overlapping(std::uint32_t{});
+    }
+    for (std::size_t i = 0; i < size; ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // A cell without its blanks; most have none, and are not searched for them.
@@ -222,7 +261,7 @@ bool LineTyper::TypeKnown(const CsvRecord& record, CaseValues& values) {
         if (given.unit) {
             // A cell the same as the kept one, which was trimmed, has no blanks either.
             const UnitSeen& seen = units_[i];
-            if (seen.cell.empty() || fields[*given.unit] != seen.cell) {
+            if (seen.cell.empty() || !SameText(fields[*given.unit], seen.cell)) {
                 return false;
             }
             item = seen.item;
