@@ -1,6 +1,8 @@
 #include "cli/batch_lines.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -31,6 +33,43 @@ bool HasUnits(Quantity q) {
 std::string OpenQuote(const CsvRecord& record) {
     return "a quote opened on line " + std::to_string(record.quoteLine) +
            " is never closed: every line after it is read as part of its cell";
+}
+
+// Whether two texts are the same, in line: a unit cell is a few bytes long,
+// and calling memcmp for it costs more than comparing it. Two words that may
+// overlap cover every length from one word to two.
+bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    const std::size_t size = a.size();
+    const auto overlapping = [&](auto word) {
+        constexpr std::size_t kWord = sizeof word;
+        decltype(word) a0{};
+        decltype(word) a1{};
+        decltype(word) b0{};
+        decltype(word) b1{};
+        std::memcpy(&a0, a.data(), kWord);
+        std::memcpy(&a1, a.data() + size - kWord, kWord);
+        std::memcpy(&b0, b.data(), kWord);
+        std::memcpy(&b1, b.data() + size - kWord, kWord);
+        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    };
+    if (size > 16) {
+        return a == b;
+    }
+    if (size >= 8) {
+        return overlapping(std::uint64_t{});
+    }
+    if (size >= 4) {
+        return overlapping(std::uint32_t{});
+    }
+    for (std::size_t i = 0; i < size; ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // A cell without its blanks; most have none, and are not searched for them.
@@ -165,8 +204,81 @@ Checked<BatchColumns> ReadHeader(const CsvRecord& header, const QuantitySet& con
     return columns;
 }
 
+std::optional<EchoStretch> EchoStretchOf(const BatchColumns& columns,
+                                         std::span<const Quantity> echoed) {
+    std::vector<std::optional<std::size_t>> order;
+    for (const Quantity q : echoed) {
+        const auto slot = static_cast<std::size_t>(IndexOf(q));
+        order.push_back(columns.value[slot]);
+        if (HasUnits(q)) {
+            order.push_back(columns.unit[slot]);
+        }
+    }
+    if (order.empty() || !order.front()) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (!order[i] || *order[i] != *order.front() + i) {
+            return std::nullopt;
+        }
+    }
+    return EchoStretch{*order.front(), *order.back()};
+}
+
+std::uint64_t LineTyper::ValueBits(const BatchColumns& columns) {
+    std::uint64_t bits = 0;
+    for (const GivenColumns& given : columns.given) {
+        if (given.numberBit == 0) {
+            return 0;
+        }
+        bits |= given.numberBit;
+    }
+    return bits;
+}
+
+// Cells marked as numbers come from a line split without quotes, so the
+// stretch's cells lie side by side, parted by single delimiters.
+std::string_view LineTyper::Stretch(const std::string_view* fields) const {
+    const std::string_view first = fields[stretch_->first];
+    const std::string_view last = fields[stretch_->last];
+    return {first.data(), static_cast<std::size_t>(last.data() + last.size() - first.data())};
+}
+
+bool LineTyper::TypeKnown(const CsvRecord& record, CaseValues& values) {
+    if (valueBits_ == 0 || (record.numbers & valueBits_) != valueBits_) {
+        return false;
+    }
+    const std::string_view* const fields = record.fields.data();
+    const std::span<const GivenColumns> givenColumns = columns_.given;
+    bool raw = stretch_.has_value();
+    for (std::size_t i = 0; i < givenColumns.size(); ++i) {
+        const GivenColumns& given = givenColumns[i];
+        const std::string_view cell = fields[given.value];
+        if (cell.size() > window::kInputTextLimit) {
+            return false;
+        }
+        std::optional<int> item;
+        if (given.unit) {
+            // A cell the same as the kept one, which was trimmed, has no blanks either.
+            const UnitSeen& seen = units_[i];
+            if (seen.cell.empty() || !SameText(fields[*given.unit], seen.cell)) {
+                return false;
+            }
+            item = seen.item;
+            raw = raw && seen.isWord;
+        }
+        values.SetPlain(given.quantity, cell, item);
+    }
+    numbers_ = columns_.quantities;
+    if (raw) {
+        rawEcho_ = Stretch(fields);
+    }
+    return true;
+}
+
 std::optional<UsageError> LineTyper::Type(const CsvRecord& record, CaseValues& values) {
     numbers_ = {};
+    rawEcho_ = {};
     const auto echoCells = [&] {
         for (const GivenColumns& given : columns_.given) {
             values.Echo(given.quantity, CellOf(record, given.value), CellOf(record, given.unit));
@@ -186,10 +298,15 @@ std::optional<UsageError> LineTyper::Type(const CsvRecord& record, CaseValues& v
         return refused({"the line has " + std::to_string(record.fields.size()) +
                         " fields, the header " + std::to_string(columns_.count)});
     }
+    if (TypeKnown(record, values)) {
+        return std::nullopt;
+    }
     // Held here, as the stores into `values` could otherwise be taken to change them.
     const std::string_view* const fields = record.fields.data();
     const std::uint64_t numbers = record.numbers;
     const std::span<const GivenColumns> givenColumns = columns_.given;
+    // Whether the stretch's bytes are the echo: what the cells were found to be on the way.
+    bool raw = stretch_.has_value();
     for (std::size_t i = 0; i < givenColumns.size(); ++i) {
         const GivenColumns& given = givenColumns[i];
         const std::string_view field = fields[given.value];
@@ -199,6 +316,7 @@ std::optional<UsageError> LineTyper::Type(const CsvRecord& record, CaseValues& v
             given.unit ? TrimmedCell(fields[*given.unit]) : std::string_view();
         if (number ? cell.size() <= window::kInputTextLimit : PlainNumber(cell)) {
             std::optional<int> item;
+            raw = raw && number;
             if (!unitCell.empty()) {
                 UnitSeen& seen = units_[i];
                 if (seen.cell.empty() || seen.cell != unitCell) {
@@ -206,19 +324,28 @@ std::optional<UsageError> LineTyper::Type(const CsvRecord& record, CaseValues& v
                     if (!named.ok()) {
                         return refused(named.failure());
                     }
-                    seen = {std::string(unitCell), named.value()};
+                    seen = {std::string(unitCell), named.value(),
+                            window::UnitWordOf(given.quantity, named.value()) == unitCell};
                 }
                 item = seen.item;
+                raw = raw && seen.isWord && unitCell.size() == fields[*given.unit].size();
+            } else {
+                // A value without its unit is echoed with the default's word.
+                raw = raw && !given.unit;
             }
             values.SetPlain(given.quantity, cell, item);
             numbers_.Insert(given.quantity);
             continue;
         }
+        raw = false;
         Checked<GivenValue> read = ReadCell(given.quantity, cell, unitCell, delimiter_);
         if (!read.ok()) {
             return refused(read.failure());
         }
         values.Set(given.quantity, std::move(read.value()));
+    }
+    if (raw) {
+        rawEcho_ = Stretch(fields);
     }
     return std::nullopt;
 }

@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/csv.h"
@@ -44,13 +46,34 @@ struct BatchColumns {
 // as well is refused.
 Checked<BatchColumns> ReadHeader(const CsvRecord& header, const QuantitySet& constants);
 
+// The columns of a batch that the CSV output echoes as they stand: every
+// echoed quantity's value column, then its unit column where it has units,
+// side by side and in the output's order, as in a file this program wrote.
+struct EchoStretch {
+    std::size_t first = 0;  // the first column of the stretch
+    std::size_t last = 0;   // its last column
+};
+
+// The stretch, when the batch's columns make one for the quantities echoed
+// (`echoed`, in the output's order; a quantity given on the command line has
+// no column, and so makes none).
+std::optional<EchoStretch> EchoStretchOf(const BatchColumns& columns,
+                                         std::span<const Quantity> echoed);
+
 // Types the lines of one batch, one after another, into the values of their
 // cases. A batch writes the same unit on line after line: what a unit cell
 // named is kept, and the same cell on the next line is not looked up again.
 class LineTyper {
   public:
-    LineTyper(const BatchColumns& columns, char delimiter)
-        : columns_(columns), delimiter_(delimiter), units_(columns.given.size()) {}
+    // With `stretch`, each line whose cells there are written as the output
+    // writes them is echoed by those bytes (RawEcho).
+    LineTyper(const BatchColumns& columns, char delimiter,
+              std::optional<EchoStretch> stretch = std::nullopt)
+        : columns_(columns),
+          delimiter_(delimiter),
+          stretch_(stretch),
+          units_(columns.given.size()),
+          valueBits_(ValueBits(columns)) {}
 
     // Types one line into `values`; a usage error when it cannot be typed. A
     // line that cannot echoes every cell as read, whichever of them is wrong.
@@ -60,17 +83,39 @@ class LineTyper {
     // alone, as they are typed.
     const QuantitySet& Numbers() const { return numbers_; }
 
+    // The line typed last's bytes of the echo stretch, when they are the echo
+    // as it would be written: every value cell digits and "." alone, typed as
+    // it stands, and every unit cell, untrimmed, the very word the echo writes
+    // of its unit. Empty otherwise, and after a line that could not be typed.
+    std::string_view RawEcho() const { return rawEcho_; }
+
   private:
     // The last unit cell of a quantity that named a unit (empty before one
-    // did), and its item.
+    // did), its item, and whether the cell is that item's own word (not
+    // "MPa" for N/mm^2), as the echo writes it.
     struct UnitSeen {
         std::string cell;
         int item = 0;
+        bool isWord = false;
     };
+
+    // The bits in CsvRecord::numbers of every given value column; 0 when one
+    // has none (a column past the 64th).
+    static std::uint64_t ValueBits(const BatchColumns& columns);
+    // Types a line the quick way, where it is the line a batch nearly always
+    // has: every value a number as the reader marked it, every unit cell the
+    // one the line before named (so neither trimmed nor looked up anew).
+    // False where it is not, leaving `values` to the general way.
+    bool TypeKnown(const CsvRecord& record, CaseValues& values);
+    // The bytes of the echo stretch of a line's fields.
+    std::string_view Stretch(const std::string_view* fields) const;
 
     const BatchColumns& columns_;
     char delimiter_;
+    std::optional<EchoStretch> stretch_;
+    std::string_view rawEcho_;
     std::vector<UnitSeen> units_;  // by the given quantity's place in BatchColumns::given
+    std::uint64_t valueBits_;
     QuantitySet numbers_;
 };
 

@@ -392,6 +392,9 @@ class CsvWriter : public Writer {
             out_.Append(delimiter_);
         }
         Field(record.code, false);
+        if (!record.rawInputs.empty()) {
+            FieldAsItIs(record.rawInputs);
+        }
         for (const EchoedInput& input : record.inputs) {
             if (input.textIsNumber) {
                 FieldAsItIs(input.text);

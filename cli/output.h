@@ -46,6 +46,10 @@ struct CaseRecord {
     std::string_view error;                    // why it has none: lines joined by "\n"
     std::span<const std::string_view> passed;  // the batch's other cells, as read
     const Answer* answer = nullptr;            // the values on the panel, with it
+    // For CSV: the inputs' cells, delimiters between, as the batch line holds
+    // them and exactly as they would be echoed one by one; `inputs` is not
+    // looked at then. Empty: `inputs` says what to echo.
+    std::string_view rawInputs;
 };
 
 class Writer {

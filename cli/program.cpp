@@ -237,16 +237,29 @@ class CaseRunner {
         }
     }
 
-    // `numbers`: the given quantities whose texts are digits and "." alone.
+    // `numbers`: the given quantities whose texts are digits and "." alone;
+    // `rawEcho`: the batch line's bytes that are the echo of every input, if
+    // they are (CSV only), which then are not echoed one by one.
     void Run(const CaseValues& values, std::string_view label, std::optional<std::size_t> line,
-             std::span<const std::string_view> passed = {}, const QuantitySet& numbers = {}) {
+             std::span<const std::string_view> passed = {}, const QuantitySet& numbers = {},
+             std::string_view rawEcho = {}) {
         if (auto error = Unusable(values, label, line)) {
             Refuse(values, line, passed, *error, true, label);
             return;
         }
-        EchoInputs(values, true, numbers);
+        if (rawEcho.empty()) {
+            EchoInputs(values, true, numbers);
+        }
         const CaseOutcome& outcome = calculator_.Run(values.inputs, panelTexts_);
-        CaseRecord record{Echoed(), label, line, outcome.code, nullptr, {}, passed};
+        CaseRecord record{rawEcho.empty() ? Echoed() : std::span<const EchoedInput>(),
+                          label,
+                          line,
+                          outcome.code,
+                          nullptr,
+                          {},
+                          passed,
+                          nullptr,
+                          rawEcho};
         if (outcome.end == CaseEnd::Result) {
             record.shown = &outcome.shown;
             record.answer = outcome.answer;
@@ -263,7 +276,8 @@ class CaseRunner {
                 std::span<const std::string_view> passed, const UsageError& error,
                 bool typed = false, std::string_view label = {}) {
         EchoInputs(values, typed);
-        Report({Echoed(), label, line, {}, nullptr, error.message, passed}, kStatusUsage);
+        Report({Echoed(), label, line, {}, nullptr, error.message, passed, nullptr, {}},
+               kStatusUsage);
     }
 
     // A batch line without a single cell: a padding row of a spreadsheet. It
@@ -271,7 +285,7 @@ class CaseRunner {
     void Empty(const CaseValues& values, std::size_t line,
                std::span<const std::string_view> passed) {
         EchoInputs(values, false);
-        writer_.Write({Echoed(), {}, line, {}, nullptr, kEmptyMark, passed});
+        writer_.Write({Echoed(), {}, line, {}, nullptr, kEmptyMark, passed, nullptr, {}});
     }
 
     int Status() const { return status_; }
@@ -637,7 +651,11 @@ int RunBatch(const Request& request, const Streams& streams) {
     CaseValues& values = session.values;
     CaseRunner& runner = session.Runner();
     std::vector<std::string_view> passed(passedNames.size());
-    LineTyper typer(columns.value(), request.delimiter);
+    // Only CSV echoes the inputs as cells, as a batch holds them.
+    LineTyper typer(columns.value(), request.delimiter,
+                    FormatOf(request) == Format::Csv
+                        ? EchoStretchOf(columns.value(), InDigitOrder(given))
+                        : std::nullopt);
     // A line with its first quantity empty may be empty as a whole.
     std::size_t firstColumn = 0;
     for (const QuantityInfo& info : kQuantities) {
@@ -667,7 +685,7 @@ int RunBatch(const Request& request, const Streams& streams) {
             runner.Empty(values, record.line, passed);
             continue;
         }
-        runner.Run(values, {}, record.line, passed, typer.Numbers());
+        runner.Run(values, {}, record.line, passed, typer.Numbers(), typer.RawEcho());
     }
     const int status = Done(session, runner.Status(), streams);
     if (reader.Failed() && status != kStatusWriteFailed) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -413,6 +414,53 @@ TEST(VelmoraCalcFaults, EachLineOfABatchGivesWhatItGivesAlone) {
             EXPECT_EQ(got.front(), std::to_string(lineNumbers[i]));
             got.front() = expected.front();
             EXPECT_EQ(got, expected);
+        }
+    }
+}
+
+// Where a batch's quantity and unit columns stand together in the output's
+// order, a line is echoed by its own bytes of them; in any other layout, or
+// with a quantity given on the command line among them, each cell is echoed
+// in the output's column, under its own name.
+TEST(VelmoraCalcFaults, EchoedCellsLandInTheirOwnColumnsInEveryLayout) {
+    const std::map<std::string, std::string> design = {
+        {"p", "10"},    {"t", "0.3"},   {"Dm", "50"},           {"h", "6"},  {"N", "10"},
+        {"delta", "5"}, {"E", "20400"}, {"E_unit", "kgf/mm^2"}, {"id", "a7"}};
+    struct Layout {
+        const char* header;
+        std::vector<std::string> constants;
+    };
+    const Layout layouts[] = {
+        {"p,t,Dm,h,N,delta,E,E_unit", {}},     {"id,p,t,Dm,h,N,delta,E,E_unit", {}},
+        {"t,p,Dm,h,N,delta,E,E_unit", {}},     {"p,t,Dm,h,N,delta,E_unit,E", {}},
+        {"p,t,Dm,h,N,id,delta,E,E_unit", {}},  {"p,t,Dm,h,N,E,E_unit,id", {"delta=5"}},
+        {"p,t,Dm,h,delta,E,E_unit", {"N=10"}},
+    };
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.header);
+        std::vector<std::string> names;
+        std::string line;
+        for (std::string_view rest = layout.header; !rest.empty();) {
+            const std::size_t comma = std::min(rest.find(','), rest.size());
+            names.emplace_back(rest.substr(0, comma));
+            line += (line.empty() ? "" : ",") + design.at(names.back());
+            rest.remove_prefix(std::min(comma + 1, rest.size()));
+        }
+        std::vector<std::string> args = {"--batch", "-"};
+        args.insert(args.end(), layout.constants.begin(), layout.constants.end());
+        const ProgramRun run =
+            RunCalc(args, std::string(layout.header) + "\n" + line + "\n" + line + "\n");
+        EXPECT_EQ(run.status, 0) << run.err;
+        const auto lines = CsvLines(run.out);
+        ASSERT_EQ(lines.size(), 3U) << run.out;
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            const auto columns = Columns(lines[0], lines[i]);
+            for (const auto& [name, cell] : design) {
+                if (name != "id" || std::ranges::find(names, name) != names.end()) {
+                    EXPECT_EQ(columns.at(name), cell) << name;
+                }
+            }
+            EXPECT_EQ(columns.at("P@P"), "456.2529");
         }
     }
 }
