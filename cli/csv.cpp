@@ -38,7 +38,8 @@ CsvReader::CsvReader(std::FILE* input, char delimiter, std::function<void()> bef
       descriptor_(fileno(input)),
       delimiter_(delimiter),
       beforeWait_(std::move(beforeWait)),
-      buffer_(std::make_unique_for_overwrite<char[]>(kMaxRecordBytes)) {
+      buffer_(std::make_unique_for_overwrite<char[]>(kMaxRecordBytes + 1)) {
+    buffer_[0] = '\n';  // the stop after the bytes read: none yet
     kinds_.fill(kOtherByte);
     for (const char c : std::string_view("0123456789.")) {
         kinds_[static_cast<unsigned char>(c)] = kNumberByte;
@@ -84,12 +85,14 @@ bool CsvReader::Fill() {
         std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
         end_ -= begin_;
         begin_ = 0;
+        buffer_[end_] = '\n';
     }
     if (end_ == kMaxRecordBytes) {
         return false;  // a record as long as the buffer: the caller skips it
     }
     const std::size_t read = ReadSome(buffer_.get() + end_, kMaxRecordBytes - end_);
     end_ += read;
+    buffer_[end_] = '\n';  // stops the quick split at the end of what is read
     if (read == 0) {
         atEnd_ = error_ == 0;
         return false;
@@ -196,37 +199,27 @@ std::size_t CsvReader::SplitFields(std::size_t recordEnd, CsvRecord& record) {
 
 // Splits the record at begin_ when it is a whole line without quotes, as
 // nearly every line is; else false, and the careful split does it (a quote, a
-// line not read to its end, a last line without a line feed). The line feed is
-// found first, so that it stops the scan of the last field: each byte is
+// line not read to its end, a last line without a line feed). A line feed
+// always stands after the bytes read, so the scan needs no bound: each byte is
 // looked at once, and its kind says at the same time whether the field so far
-// is a number.
+// is a number. The line feed after the bytes read is no line's end.
 bool CsvReader::SplitPlain(CsvRecord& record, std::size_t& recordEnd) {
     const char* const data = buffer_.get();
-    const void* const lineFeed = std::memchr(data + begin_, '\n', end_ - begin_);
-    if (lineFeed == nullptr) {
-        return false;
-    }
-    const char* const lineEnd = static_cast<const char*>(lineFeed);
+    const char* const readEnd = data + end_;
     const std::uint8_t* const kinds = kinds_.data();
-    const auto isNumber = [kinds](const char* from, const char* to) {
-        return std::all_of(from, to, [kinds](char c) {
-            return kinds[static_cast<unsigned char>(c)] == kNumberByte;
-        });
-    };
+    const char delimiter = delimiter_;
     std::uint64_t numbers = 0;
     std::uint64_t bit = 1;  // the field's bit in `numbers`: 0 from the 65th field on
     const char* at = data + begin_;
     const char* start = at;
+    std::uint8_t seen = kNumberByte;  // the kinds of the field's bytes
     for (;;) {
-        std::uint8_t seen = kNumberByte;  // the kinds of the field's bytes
+        seen = kNumberByte;
         for (std::uint8_t kind = 0; (kind = kinds[static_cast<unsigned char>(*at)]) != kEndByte;
              ++at) {
             seen |= kind;
         }
-        if (*at == '"') {
-            return false;
-        }
-        if (at == lineEnd) {
+        if (*at != delimiter) {
             break;
         }
         numbers |= seen == kNumberByte && at != start ? bit : 0;
@@ -234,13 +227,21 @@ bool CsvReader::SplitPlain(CsvRecord& record, std::size_t& recordEnd) {
         record.fields.emplace_back(start, static_cast<std::size_t>(at - start));
         start = ++at;  // past the delimiter
     }
+    if (*at == '"' || at == readEnd) {
+        return false;
+    }
+    const char* const lineEnd = at;
     const char* fieldEnd = lineEnd;
     if (fieldEnd > start && fieldEnd[-1] == '\r') {
         --fieldEnd;  // CR LF: the CR is no part of the field
+        seen = static_cast<std::uint8_t>(
+            std::all_of(
+                start, fieldEnd,
+                [kinds](char c) { return kinds[static_cast<unsigned char>(c)] == kNumberByte; })
+                ? kNumberByte
+                : kOtherByte);
     }
-    if (fieldEnd > start && isNumber(start, fieldEnd)) {
-        numbers |= bit;
-    }
+    numbers |= seen == kNumberByte && fieldEnd > start ? bit : 0;
     record.fields.emplace_back(start, static_cast<std::size_t>(fieldEnd - start));
     record.numbers = numbers;
     recordEnd = static_cast<std::size_t>(lineEnd - data);
