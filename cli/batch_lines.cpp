@@ -249,25 +249,26 @@ bool LineTyper::TypeKnown(const CsvRecord& record, CaseValues& values) {
         return false;
     }
     const std::string_view* const fields = record.fields.data();
-    const std::span<const GivenColumns> givenColumns = columns_.given;
+    // The unit cells first: a line whose units are not the kept ones goes the
+    // general way before any value is stored.
     bool raw = stretch_.has_value();
-    for (std::size_t i = 0; i < givenColumns.size(); ++i) {
-        const GivenColumns& given = givenColumns[i];
-        const std::string_view cell = fields[given.value];
+    for (const KnownUnit& unit : knownUnits_) {
+        // A cell the same as the kept one, which was trimmed, has no blanks either.
+        const UnitSeen& seen = units_[unit.given];
+        if (seen.cell.empty() || !SameText(fields[unit.column], seen.cell)) {
+            return false;
+        }
+        raw = raw && seen.isWord;
+    }
+    for (const KnownValue& known : knownValues_) {
+        const std::string_view cell = fields[known.column];
         if (cell.size() > window::kInputTextLimit) {
             return false;
         }
-        std::optional<int> item;
-        if (given.unit) {
-            // A cell the same as the kept one, which was trimmed, has no blanks either.
-            const UnitSeen& seen = units_[i];
-            if (seen.cell.empty() || !SameText(fields[*given.unit], seen.cell)) {
-                return false;
-            }
-            item = seen.item;
-            raw = raw && seen.isWord;
-        }
-        values.SetPlain(given.quantity, cell, item);
+        values.SetPlainAt(known.slot, cell);
+    }
+    for (const KnownUnit& unit : knownUnits_) {
+        values.inputs.unitItems[unit.slot] = units_[unit.given].item;
     }
     numbers_ = columns_.quantities;
     if (raw) {

@@ -73,7 +73,16 @@ class LineTyper {
           delimiter_(delimiter),
           stretch_(stretch),
           units_(columns.given.size()),
-          valueBits_(ValueBits(columns)) {}
+          valueBits_(ValueBits(columns)) {
+        for (std::size_t i = 0; i < columns.given.size(); ++i) {
+            const GivenColumns& given = columns.given[i];
+            const auto slot = static_cast<std::size_t>(IndexOf(given.quantity));
+            knownValues_.push_back({given.value, slot});
+            if (given.unit) {
+                knownUnits_.push_back({*given.unit, slot, i});
+            }
+        }
+    }
 
     // Types one line into `values`; a usage error when it cannot be typed. A
     // line that cannot echoes every cell as read, whichever of them is wrong.
@@ -110,7 +119,20 @@ class LineTyper {
     // The bytes of the echo stretch of a line's fields.
     std::string_view Stretch(const std::string_view* fields) const;
 
+    // The columns of the given values and units, as the quick way reads them.
+    struct KnownValue {
+        std::size_t column;
+        std::size_t slot;  // the quantity's place in CaseValues
+    };
+    struct KnownUnit {
+        std::size_t column;
+        std::size_t slot;
+        std::size_t given;  // the place in units_
+    };
+
     const BatchColumns& columns_;
+    std::vector<KnownValue> knownValues_;
+    std::vector<KnownUnit> knownUnits_;
     char delimiter_;
     std::optional<EchoStretch> stretch_;
     std::string_view rawEcho_;

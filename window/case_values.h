@@ -38,6 +38,14 @@ struct CaseValues {
         inputs.unitItems[slot] = unitItem;
     }
 
+    // The same, by the quantity's slot, with no unit item: the caller sets it
+    // where the case has one.
+    void SetPlainAt(std::size_t slot, std::string_view number) {
+        inputs.texts[slot] = number;
+        written[slot] = number;
+        inputs.unitItems[slot].reset();
+    }
+
     // A cell as read, before it is typed: the echo of a line that cannot be.
     void Echo(Quantity q, std::string_view cell, std::string_view unitCell) {
         const auto slot = static_cast<std::size_t>(IndexOf(q));
