@@ -200,9 +200,10 @@ std::size_t CsvReader::SplitFields(std::size_t recordEnd, CsvRecord& record) {
 // Splits the record at begin_ when it is a whole line without quotes, as
 // nearly every line is; else false, and the careful split does it (a quote, a
 // line not read to its end, a last line without a line feed). A line feed
-// always stands after the bytes read, so the scan needs no bound: each byte is
-// looked at once, and its kind says at the same time whether the field so far
-// is a number. The line feed after the bytes read is no line's end.
+// always stands after the bytes read, so the scan needs no bound, and each
+// byte is looked at once: a field's bytes are passed while they are part of a
+// number, and only if one is not, the rest up to the field's end. The line
+// feed after the bytes read is no line's end.
 bool CsvReader::SplitPlain(CsvRecord& record, std::size_t& recordEnd) {
     const char* const data = buffer_.get();
     const char* const readEnd = data + end_;
@@ -212,17 +213,24 @@ bool CsvReader::SplitPlain(CsvRecord& record, std::size_t& recordEnd) {
     std::uint64_t bit = 1;  // the field's bit in `numbers`: 0 from the 65th field on
     const char* at = data + begin_;
     const char* start = at;
-    std::uint8_t seen = kNumberByte;  // the kinds of the field's bytes
+    const auto kindOf = [kinds](const char* c) { return kinds[static_cast<unsigned char>(*c)]; };
+    bool number = true;  // whether the field's bytes are all kNumberByte
     for (;;) {
-        seen = kNumberByte;
-        for (std::uint8_t kind = 0; (kind = kinds[static_cast<unsigned char>(*at)]) != kEndByte;
-             ++at) {
-            seen |= kind;
+        // Digits and points first, as nearly every cell is nothing else; a
+        // field with any other byte is no number, and only its end is looked for.
+        while (kindOf(at) == kNumberByte) {
+            ++at;
+        }
+        number = kindOf(at) == kEndByte;
+        if (!number) {
+            do {
+                ++at;
+            } while (kindOf(at) != kEndByte);
         }
         if (*at != delimiter) {
             break;
         }
-        numbers |= seen == kNumberByte && at != start ? bit : 0;
+        numbers |= number && at != start ? bit : 0;
         bit <<= 1U;
         record.fields.emplace_back(start, static_cast<std::size_t>(at - start));
         start = ++at;  // past the delimiter
@@ -234,14 +242,11 @@ bool CsvReader::SplitPlain(CsvRecord& record, std::size_t& recordEnd) {
     const char* fieldEnd = lineEnd;
     if (fieldEnd > start && fieldEnd[-1] == '\r') {
         --fieldEnd;  // CR LF: the CR is no part of the field
-        seen = static_cast<std::uint8_t>(
-            std::all_of(
-                start, fieldEnd,
-                [kinds](char c) { return kinds[static_cast<unsigned char>(c)] == kNumberByte; })
-                ? kNumberByte
-                : kOtherByte);
+        number = std::all_of(start, fieldEnd, [kinds](char c) {
+            return kinds[static_cast<unsigned char>(c)] == kNumberByte;
+        });
     }
-    numbers |= seen == kNumberByte && fieldEnd > start ? bit : 0;
+    numbers |= number && fieldEnd > start ? bit : 0;
     record.fields.emplace_back(start, static_cast<std::size_t>(fieldEnd - start));
     record.numbers = numbers;
     recordEnd = static_cast<std::size_t>(lineEnd - data);
