@@ -260,17 +260,22 @@ bool LineTyper::TypeKnown(const CsvRecord& record, CaseValues& values) {
         }
         raw = raw && seen.isWord;
     }
+    QuantitySet filled;
     for (const KnownValue& known : knownValues_) {
         const std::string_view cell = fields[known.column];
         if (cell.size() > window::kInputTextLimit) {
             return false;
         }
         values.SetPlainAt(known.slot, cell);
+        if (known.settlesUnit && !window::NotGiven(known.quantity, cell)) {
+            filled.Insert(known.quantity);
+        }
     }
     for (const KnownUnit& unit : knownUnits_) {
         values.inputs.unitItems[unit.slot] = units_[unit.given].item;
     }
     numbers_ = columns_.quantities;
+    filled_ = filled;
     if (raw) {
         rawEcho_ = Stretch(fields);
     }
@@ -279,6 +284,7 @@ bool LineTyper::TypeKnown(const CsvRecord& record, CaseValues& values) {
 
 std::optional<UsageError> LineTyper::Type(const CsvRecord& record, CaseValues& values) {
     numbers_ = {};
+    filled_ = {};
     rawEcho_ = {};
     const auto echoCells = [&] {
         for (const GivenColumns& given : columns_.given) {

@@ -77,7 +77,8 @@ class LineTyper {
         for (std::size_t i = 0; i < columns.given.size(); ++i) {
             const GivenColumns& given = columns.given[i];
             const auto slot = static_cast<std::size_t>(IndexOf(given.quantity));
-            knownValues_.push_back({given.value, slot});
+            knownValues_.push_back({given.value, slot, given.quantity,
+                                    given.unit || Info(given.quantity).units == UnitFamily::None});
             if (given.unit) {
                 knownUnits_.push_back({*given.unit, slot, i});
             }
@@ -91,6 +92,12 @@ class LineTyper {
     // The quantities of the line typed last whose cells are digits and "."
     // alone, as they are typed.
     const QuantitySet& Numbers() const { return numbers_; }
+
+    // The quantities of the line typed last that were found, as they were
+    // typed, to be filled in (window::NotGiven) and to have their unit named
+    // on the line or to have no units: nothing is left to ask of them before
+    // the case runs. Empty for a line not typed the quick way.
+    const QuantitySet& Filled() const { return filled_; }
 
     // The line typed last's bytes of the echo stretch, when they are the echo
     // as it would be written: every value cell digits and "." alone, typed as
@@ -123,6 +130,8 @@ class LineTyper {
     struct KnownValue {
         std::size_t column;
         std::size_t slot;  // the quantity's place in CaseValues
+        Quantity quantity;
+        bool settlesUnit;  // the quantity has no units, or the line a unit cell for it
     };
     struct KnownUnit {
         std::size_t column;
@@ -139,6 +148,7 @@ class LineTyper {
     std::vector<UnitSeen> units_;  // by the given quantity's place in BatchColumns::given
     std::uint64_t valueBits_;
     QuantitySet numbers_;
+    QuantitySet filled_;
 };
 
 // A line that gives nothing: every cell empty, or, where the batch gives

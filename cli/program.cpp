@@ -234,16 +234,18 @@ class CaseRunner {
             echo_[givenSlots_.size()].quantity = q;
             givenSlots_.push_back(
                 {q, static_cast<std::size_t>(IndexOf(q)), UnitsOf(Info(q).units), item});
+            given_.Insert(q);
         }
     }
 
     // `numbers`: the given quantities whose texts are digits and "." alone;
     // `rawEcho`: the batch line's bytes that are the echo of every input, if
-    // they are (CSV only), which then are not echoed one by one.
+    // they are (CSV only), which then are not echoed one by one; `filled`:
+    // the given quantities already found filled in with their units settled.
     void Run(const CaseValues& values, std::string_view label, std::optional<std::size_t> line,
              std::span<const std::string_view> passed = {}, const QuantitySet& numbers = {},
-             std::string_view rawEcho = {}) {
-        if (auto error = Unusable(values, label, line)) {
+             std::string_view rawEcho = {}, const QuantitySet& filled = {}) {
+        if (auto error = filled == given_ ? std::nullopt : Unusable(values, label, line, filled)) {
             Refuse(values, line, passed, *error, true, label);
             return;
         }
@@ -296,9 +298,12 @@ class CaseRunner {
     // A value the window would count as not filled in, or a unit left to the
     // default where --strict-units asks for one; says it once otherwise.
     std::optional<UsageError> Unusable(const CaseValues& values, std::string_view label,
-                                       std::optional<std::size_t> line) {
+                                       std::optional<std::size_t> line, const QuantitySet& filled) {
         for (const GivenSlot& given : givenSlots_) {
             const Quantity q = given.quantity;
+            if (filled.Contains(q)) {
+                continue;
+            }
             const std::size_t slot = given.slot;
             const std::string_view text = values.inputs.texts[slot];
             if (std::optional<UsageError> notGiven = window::NotGiven(q, text)) {
@@ -374,6 +379,7 @@ class CaseRunner {
         std::optional<int> defaultItem;
     };
     std::vector<GivenSlot> givenSlots_;
+    QuantitySet given_;
     std::array<EchoedInput, kQuantityCount> echo_{};
     QuantitySet noted_;
     int status_ = kStatusValue;
@@ -685,7 +691,8 @@ int RunBatch(const Request& request, const Streams& streams) {
             runner.Empty(values, record.line, passed);
             continue;
         }
-        runner.Run(values, {}, record.line, passed, typer.Numbers(), typer.RawEcho());
+        runner.Run(values, {}, record.line, passed, typer.Numbers(), typer.RawEcho(),
+                   typer.Filled());
     }
     const int status = Done(session, runner.Status(), streams);
     if (reader.Failed() && status != kStatusWriteFailed) {

@@ -369,14 +369,17 @@ TEST(VelmoraCalcFaults, SemicolonsDecimalCommasAndTheEndOfOptions) {
 // before (its unit cell and what it named, which cells were plain numbers, the
 // line number counted on) never shows in the next. Quantities past the 64th
 // column, a cell over two lines and the carries of 9 and 99 included.
+// The last design is read the careful way after one read the quick way:
+// nothing found of that line holds for this one.
 TEST(VelmoraCalcFaults, EachLineOfABatchGivesWhatItGivesAlone) {
     const std::vector<std::string> designs = {
-        "10,0.3,50,6,10,5,200000,N/mm^2", "10,0.3,50,6,10,5,20400,kgf/mm^2",
-        "10,0.3,50,6,10,5,200000,MPa",    "10,0.3,50,6,10,5,200000,psi",
-        "10,0.3,50,6,10,5,200000,N/mm^2", "10, 0.3 ,50,6,10,5,200000, N/mm^2 ",
-        "10,\"0.3\",50,6,10,5,200000,Pa", "10,3e-1,50,6,10,5,200000,N/mm^2",
-        "10,0.3,50,6,10,5,2e5,N/mm^2\r",  "10,0.3,50,6,10,5,200000,",
-        "10,0,50,6,10,5,200000,N/mm^2",   "10,0.3,50,6,10,5,200000,N/mm^2\r",
+        "10,0.3,50,6,10,5,200000,N/mm^2",   "10,0.3,50,6,10,5,20400,kgf/mm^2",
+        "10,0.3,50,6,10,5,200000,MPa",      "10,0.3,50,6,10,5,200000,psi",
+        "10,0.3,50,6,10,5,200000,N/mm^2",   "10, 0.3 ,50,6,10,5,200000, N/mm^2 ",
+        "10,\"0.3\",50,6,10,5,200000,Pa",   "10,3e-1,50,6,10,5,200000,N/mm^2",
+        "10,0.3,50,6,10,5,2e5,N/mm^2\r",    "10,0.3,50,6,10,5,200000,",
+        "10,0,50,6,10,5,200000,N/mm^2",     "10,0.3,50,6,10,5,200000,N/mm^2\r",
+        "10,\"0\",50,6,10,5,200000,N/mm^2",
     };
     for (const int passedColumns : {0, 70}) {
         SCOPED_TRACE(passedColumns);
