@@ -249,17 +249,7 @@ bool LineTyper::TypeKnown(const CsvRecord& record, CaseValues& values) {
         return false;
     }
     const std::string_view* const fields = record.fields.data();
-    // The unit cells first: a line whose units are not the kept ones goes the
-    // general way before any value is stored.
-    bool raw = stretch_.has_value();
-    for (const KnownUnit& unit : knownUnits_) {
-        // A cell the same as the kept one, which was trimmed, has no blanks either.
-        const UnitSeen& seen = units_[unit.given];
-        if (seen.cell.empty() || !SameText(fields[unit.column], seen.cell)) {
-            return false;
-        }
-        raw = raw && seen.isWord;
-    }
+    // What is stored of a line that then goes the general way is stored anew there.
     QuantitySet filled;
     for (const KnownValue& known : knownValues_) {
         const std::string_view cell = fields[known.column];
@@ -271,8 +261,15 @@ bool LineTyper::TypeKnown(const CsvRecord& record, CaseValues& values) {
             filled.Insert(known.quantity);
         }
     }
+    bool raw = stretch_.has_value();
     for (const KnownUnit& unit : knownUnits_) {
-        values.inputs.unitItems[unit.slot] = units_[unit.given].item;
+        // A cell the same as the kept one, which was trimmed, has no blanks either.
+        const UnitSeen& seen = units_[unit.given];
+        if (seen.cell.empty() || !SameText(fields[unit.column], seen.cell)) {
+            return false;
+        }
+        values.inputs.unitItems[unit.slot] = seen.item;
+        raw = raw && seen.isWord;
     }
     numbers_ = columns_.quantities;
     filled_ = filled;
