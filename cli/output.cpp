@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -313,6 +314,11 @@ class CsvWriter : public Writer {
         for (const char c : {',', '"', '\r', '\n', delimiter_}) {
             quoted_[static_cast<unsigned char>(c)] = true;
         }
+        // A number's text holds digits, letters ("E", "INF", "NAN"), '.', '+'
+        // and '-' alone: any other delimiter never stands in one.
+        const auto byte = static_cast<unsigned char>(delimiter_);
+        numbersMayHoldDelimiter_ =
+            std::isalnum(byte) != 0 || delimiter_ == '.' || delimiter_ == '+' || delimiter_ == '-';
     }
 
     void Begin(std::span<const Quantity> inputs, bool batch,
@@ -409,8 +415,13 @@ class CsvWriter : public Writer {
                 }
             }
         }
-        const window::ValuesByName names =
-            record.answer != nullptr ? window::NameValues(*record.answer) : window::ValuesByName{};
+        window::ValuesByName& names = names_;
+        if (record.answer != nullptr) {
+            window::NameValues(*record.answer, names);
+        } else {
+            names.foundCount = 0;
+            names.termCount = 0;
+        }
         for (const AnswerValue& column : columns_.Found()) {
             const auto value = std::ranges::find_if(names.Found(), [&column](const AnswerValue& v) {
                 return v.quantity == column.quantity && v.source == column.source;
@@ -508,7 +519,7 @@ class CsvWriter : public Writer {
             char* const at = out_.Room(kShownNumberRoom);
             char* const end = WriteShownNumber(at, *value);
             const std::string_view written(at, static_cast<std::size_t>(end - at));
-            if (written.find(delimiter_) == std::string_view::npos) {
+            if (!numbersMayHoldDelimiter_ || written.find(delimiter_) == std::string_view::npos) {
                 out_.Commit(end);
             } else {
                 AppendCsvField(out_, ShownNumber(*value), delimiter_);
@@ -542,9 +553,11 @@ class CsvWriter : public Writer {
     CsvChoices choices_;
     std::vector<std::size_t> passedKept_;
     window::ValuesByName columns_;  // the values named in the header
+    window::ValuesByName names_;    // the row's values, its slots kept from row to row
     static constexpr unsigned kTableSlotBits = 6;
     std::array<std::string_view, std::size_t{1} << kTableSlotBits> plainTableTexts_{};
     std::array<bool, 256> quoted_{};  // the bytes that make a field need quotes
+    bool numbersMayHoldDelimiter_ = true;
     LineNumberText lineNumber_;
 };
 
