@@ -425,6 +425,13 @@ class CsvWriter : public Writer {
         if (choices_.panel) {
             Panel(record.shown);
         }
+        if (record.error.empty()) {
+            char* const at = out_.Room(2);
+            at[0] = delimiter_;
+            at[1] = '\n';
+            out_.Commit(at + 2);
+            return;
+        }
         // One line per case: the lines of a message are joined by a blank.
         if (record.error.find('\n') == std::string_view::npos) {
             Field(record.error);
@@ -505,6 +512,11 @@ class CsvWriter : public Writer {
             Piece(layout_.numberCount);
             return;
         }
+        LayOutValues(names);
+    }
+
+    // The values' columns one by one, and the pieces they leave for the next row.
+    [[gnu::noinline]] void LayOutValues(const window::ValuesByName& names) {
         layout_.Start(names);
         std::string* piece = layout_.pieces.data();
         const auto text = [&](std::string_view field) {
