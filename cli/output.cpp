@@ -224,7 +224,8 @@ class JsonWriter : public Writer {
             }
             out_.Append(']');
             if (record.answer != nullptr) {
-                ValuesByName(window::NameValues(*record.answer));
+                window::NameValues(*record.answer, names_);
+                ValuesByName(names_);
             }
         } else {
             out_.Append(",\"error\":");
@@ -304,6 +305,7 @@ class JsonWriter : public Writer {
     OutputBuffer& out_;
     std::array<std::string, kQuantityCount> unitKeys_{};
     std::vector<std::pair<std::size_t, std::string>> passed_;  // column, name
+    window::ValuesByName names_;  // the case's values, its slots kept from case to case
     LineNumberText lineNumber_;
 };
 
