@@ -64,7 +64,7 @@ const Answer* PlannedEntry::Run() {
         const PlannedValue& planned = values_[i];
         double calculated = arithmetic_.Value(i);
         if (planned.converted) {
-            // As ConvertedToUnitPlainly converts and checks it.
+            // A converted value that is not a normal double is the entry's to word.
             calculated *= planned.factor;
             if (!IsNormal(calculated)) {
                 return nullptr;
