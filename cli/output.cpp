@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -223,7 +224,8 @@ class JsonWriter : public Writer {
             }
             out_.Append(']');
             if (record.answer != nullptr) {
-                ValuesByName(window::NameValues(*record.answer));
+                window::NameValues(*record.answer, names_);
+                ValuesByName(names_);
             }
         } else {
             out_.Append(",\"error\":");
@@ -303,6 +305,7 @@ class JsonWriter : public Writer {
     OutputBuffer& out_;
     std::array<std::string, kQuantityCount> unitKeys_{};
     std::vector<std::pair<std::size_t, std::string>> passed_;  // column, name
+    window::ValuesByName names_;  // the case's values, its slots kept from case to case
     LineNumberText lineNumber_;
 };
 
@@ -313,6 +316,11 @@ class CsvWriter : public Writer {
         for (const char c : {',', '"', '\r', '\n', delimiter_}) {
             quoted_[static_cast<unsigned char>(c)] = true;
         }
+        // A number's text holds digits, letters ("E", "INF", "NAN"), '.', '+'
+        // and '-' alone: any other delimiter never stands in one.
+        const auto byte = static_cast<unsigned char>(delimiter_);
+        numbersMayHoldDelimiter_ =
+            std::isalnum(byte) != 0 || delimiter_ == '.' || delimiter_ == '+' || delimiter_ == '-';
     }
 
     void Begin(std::span<const Quantity> inputs, bool batch,
@@ -409,26 +417,22 @@ class CsvWriter : public Writer {
                 }
             }
         }
-        const window::ValuesByName names =
-            record.answer != nullptr ? window::NameValues(*record.answer) : window::ValuesByName{};
-        for (const AnswerValue& column : columns_.Found()) {
-            const auto value = std::ranges::find_if(names.Found(), [&column](const AnswerValue& v) {
-                return v.quantity == column.quantity && v.source == column.source;
-            });
-            const bool has = value != names.Found().end();
-            Value(has ? &*value : nullptr);
-            if (HasUnitColumn(column.quantity)) {
-                TableField(has ? value->unit : std::string_view());
-            }
+        if (record.answer != nullptr) {
+            window::NameValues(*record.answer, names_);
+        } else {
+            names_.foundCount = 0;
+            names_.termCount = 0;
         }
-        for (std::size_t i = 0; i < columns_.termCount; ++i) {
-            const AnswerValue* term = i < names.termCount ? &names.termSlots[i] : nullptr;
-            TableField(term != nullptr ? term->term : std::string_view());
-            Value(term);
-            TableField(term != nullptr ? window::SourceName(term->source) : std::string_view());
-        }
+        Values(names_);
         if (choices_.panel) {
             Panel(record.shown);
+        }
+        if (record.error.empty()) {
+            char* const at = out_.Room(2);
+            at[0] = delimiter_;
+            at[1] = '\n';
+            out_.Commit(at + 2);
+            return;
         }
         // One line per case: the lines of a message are joined by a blank.
         if (record.error.find('\n') == std::string_view::npos) {
@@ -477,13 +481,14 @@ class CsvWriter : public Writer {
     // come row after row, so each one found to need no quotes is kept by where
     // it lies, in a slot its address picks, and then copied without a look at
     // its bytes. Two texts that pick the same slot take turns in it.
-    void TableField(std::string_view text) {
+    // Says whether the field went as it is, without quotes.
+    bool TableField(std::string_view text) {
         constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15U;  // 2^64 / the golden ratio
         const auto address = reinterpret_cast<std::uintptr_t>(text.data());
         std::string_view& kept = plainTableTexts_[(address * kSpread) >> (64 - kTableSlotBits)];
         if (kept.data() == text.data() && kept.size() == text.size()) {
             FieldAsItIs(text);
-            return;
+            return true;
         }
         out_.Append(delimiter_);
         // The room the field asks for, made first, so that writing it moves nothing.
@@ -493,25 +498,95 @@ class CsvWriter : public Writer {
         if (asItIs && !text.empty()) {
             kept = text;
         }
+        return asItIs;
+    }
+
+    // The columns of the values by name. Between the numbers stand the
+    // delimiters, the unit words, the terms and the sources, which are the
+    // same for every row whose values have the names and texts of the row
+    // before: those rows copy them as the pieces that row left.
+    void Values(const window::ValuesByName& names) {
+        if (layout_.plain && layout_.Fits(names)) {
+            for (std::size_t i = 0; i < layout_.numberCount; ++i) {
+                Piece(i);
+                Number(*layout_.numbers[i]);
+            }
+            Piece(layout_.numberCount);
+            return;
+        }
+        LayOutValues(names);
+    }
+
+    // The values' columns one by one, and the pieces they leave for the next row.
+    [[gnu::noinline]] void LayOutValues(const window::ValuesByName& names) {
+        layout_.Start(names);
+        std::string* piece = layout_.pieces.data();
+        const auto text = [&](std::string_view field) {
+            layout_.plain &= TableField(field);
+            *piece += delimiter_;
+            *piece += field;
+        };
+        const auto number = [&](const AnswerValue* value) {
+            Value(value);
+            *piece += delimiter_;
+            if (value != nullptr) {
+                layout_.numbers[layout_.numberCount++] = value;
+                piece = &layout_.pieces[layout_.numberCount];
+            }
+        };
+        for (const AnswerValue& column : columns_.Found()) {
+            const auto value = std::ranges::find_if(names.Found(), [&column](const AnswerValue& v) {
+                return v.quantity == column.quantity && v.source == column.source;
+            });
+            const bool has = value != names.Found().end();
+            number(has ? &*value : nullptr);
+            if (HasUnitColumn(column.quantity)) {
+                text(has ? value->unit : std::string_view());
+            }
+        }
+        for (std::size_t i = 0; i < columns_.termCount; ++i) {
+            const AnswerValue* term = i < names.termCount ? &names.termSlots[i] : nullptr;
+            text(term != nullptr ? term->term : std::string_view());
+            number(term);
+            text(term != nullptr ? window::SourceName(term->source) : std::string_view());
+        }
+        layout_.Seal();
+    }
+
+    // A piece of the layout, copied sixteen bytes at a time: its bytes are
+    // followed by room that makes the last copy whole, and the output's room
+    // past the piece's end is written over.
+    void Piece(std::size_t i) {
+        const std::size_t start = layout_.starts[i];
+        const std::size_t size = layout_.starts[i + 1] - start;
+        char* const at = out_.Room(size + ValueLayout::kChunk);
+        const char* const from = layout_.bytes.data() + start;
+        for (std::size_t done = 0; done < size; done += ValueLayout::kChunk) {
+            std::memcpy(at + done, from + done, ValueLayout::kChunk);
+        }
+        out_.Commit(at + size);
     }
 
     void Value(const AnswerValue* value) {
         out_.Append(delimiter_);
-        if (value == nullptr) {
-            return;
+        if (value != nullptr) {
+            Number(*value);
         }
+    }
+
+    void Number(const AnswerValue& value) {
         if (choices_.digits == Digits::Full) {
-            AppendFullNumber(out_, value->calculated);
+            AppendFullNumber(out_, value.calculated);
         } else {
             // Written in place; only a delimiter such as '.' among its
             // characters makes it a field to be quoted, written once more.
             char* const at = out_.Room(kShownNumberRoom);
-            char* const end = WriteShownNumber(at, *value);
+            char* const end = WriteShownNumber(at, value);
             const std::string_view written(at, static_cast<std::size_t>(end - at));
-            if (written.find(delimiter_) == std::string_view::npos) {
+            if (!numbersMayHoldDelimiter_ || written.find(delimiter_) == std::string_view::npos) {
                 out_.Commit(end);
             } else {
-                AppendCsvField(out_, ShownNumber(*value), delimiter_);
+                AppendCsvField(out_, ShownNumber(value), delimiter_);
             }
         }
     }
@@ -542,9 +617,85 @@ class CsvWriter : public Writer {
     CsvChoices choices_;
     std::vector<std::size_t> passedKept_;
     window::ValuesByName columns_;  // the values named in the header
+    window::ValuesByName names_;    // the row's values, its slots kept from row to row
+    // The texts between the numbers of the values' columns, for rows whose
+    // values have the same names, units, terms and sources (the program's own
+    // texts, which lie where they are: compared by where they lie).
+    struct ValueLayout {
+        bool plain = false;  // every text went without quotes: the pieces hold
+        std::size_t foundCount = 0;
+        std::array<Quantity, 2> quantities{};
+        std::array<Relation, 2> foundSources{};
+        std::array<std::string_view, 2> units{};
+        std::size_t termCount = 0;
+        std::array<std::string_view, 2> terms{};
+        std::array<Relation, 2> termSources{};
+        // The numbers in their order, as slots of the row's values, and the
+        // pieces before each and after the last.
+        std::array<const AnswerValue*, 4> numbers{};
+        std::size_t numberCount = 0;
+        std::array<std::string, 5> pieces;
+        // The pieces one after another, from `starts`, and a chunk's room after.
+        static constexpr std::size_t kChunk = 16;
+        std::vector<char> bytes;
+        std::array<std::size_t, 6> starts{};
+
+        void Seal() {
+            bytes.clear();
+            for (std::size_t i = 0; i <= numberCount; ++i) {
+                starts[i] = bytes.size();
+                bytes.insert(bytes.end(), pieces[i].begin(), pieces[i].end());
+            }
+            starts[numberCount + 1] = bytes.size();
+            bytes.resize(bytes.size() + kChunk);
+        }
+
+        static bool Same(std::string_view a, std::string_view b) {
+            return a.data() == b.data() && a.size() == b.size();
+        }
+        bool Fits(const window::ValuesByName& names) const {
+            if (names.foundCount != foundCount || names.termCount != termCount) {
+                return false;
+            }
+            for (std::size_t i = 0; i < foundCount; ++i) {
+                const AnswerValue& value = names.foundSlots[i];
+                if (value.quantity != quantities[i] || value.source != foundSources[i] ||
+                    !Same(value.unit, units[i])) {
+                    return false;
+                }
+            }
+            for (std::size_t i = 0; i < termCount; ++i) {
+                const AnswerValue& term = names.termSlots[i];
+                if (term.source != termSources[i] || !Same(term.term, terms[i])) {
+                    return false;
+                }
+            }
+            return true;
+        }
+        void Start(const window::ValuesByName& names) {
+            plain = true;
+            foundCount = names.foundCount;
+            for (std::size_t i = 0; i < foundCount; ++i) {
+                quantities[i] = names.foundSlots[i].quantity;
+                foundSources[i] = names.foundSlots[i].source;
+                units[i] = names.foundSlots[i].unit;
+            }
+            termCount = names.termCount;
+            for (std::size_t i = 0; i < termCount; ++i) {
+                terms[i] = names.termSlots[i].term;
+                termSources[i] = names.termSlots[i].source;
+            }
+            numberCount = 0;
+            for (std::string& piece : pieces) {
+                piece.clear();
+            }
+        }
+    };
+    ValueLayout layout_;
     static constexpr unsigned kTableSlotBits = 6;
     std::array<std::string_view, std::size_t{1} << kTableSlotBits> plainTableTexts_{};
     std::array<bool, 256> quoted_{};  // the bytes that make a field need quotes
+    bool numbersMayHoldDelimiter_ = true;
     LineNumberText lineNumber_;
 };
 

@@ -232,16 +232,6 @@ Result<SingleValue> EvaluateSingle(const Expression& expression, const Operands&
 // or takes it below the smallest normal double.
 Result<double> ConvertedToUnit(double working, UnitCode code);
 
-// The conversion of a normal working-unit value, when its result is normal
-// too; nothing otherwise (ConvertedToUnit words why).
-inline std::optional<double> ConvertedToUnitPlainly(double working, UnitCode code) {
-    const double converted = ToOutputUnit(working, code);
-    if (!IsNormal(converted)) {
-        return std::nullopt;
-    }
-    return converted;
-}
-
 // A working-unit value as a single-precision row shows it: converted, then rounded.
 Result<SingleValue> ShownInUnit(double working, UnitCode code);
 

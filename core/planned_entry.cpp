@@ -15,7 +15,10 @@ std::optional<PlannedEntry> PlannedEntry::Make(const CatalogueEntry& entry,
     std::vector<const Expression*> expressions;
     const auto add = [&](const Expression& expression, bool line, int n, bool single,
                          UnitCode unit) {
-        planned.push_back({line, n, single, unit});
+        // A unit's conversion is one multiplication by a factor, which is its
+        // conversion of 1; a value not converted keeps the working one as it is.
+        planned.push_back({line ? &Answer::lines : &Answer::rows, static_cast<std::size_t>(n - 1),
+                           single, unit != UnitCode::Unset, ToOutputUnit(1.0, unit)});
         expressions.push_back(&expression);
     };
     switch (entry.family) {
@@ -59,14 +62,13 @@ const Answer* PlannedEntry::Run() {
     }
     for (std::size_t i = 0; i < values_.size(); ++i) {
         const PlannedValue& planned = values_[i];
-        const double working = arithmetic_.Value(i);
-        double calculated = working;
-        if (planned.unit != UnitCode::Unset) {
-            const std::optional<double> converted = ConvertedToUnitPlainly(working, planned.unit);
-            if (!converted) {
+        double calculated = arithmetic_.Value(i);
+        if (planned.converted) {
+            // A converted value that is not a normal double is the entry's to word.
+            calculated *= planned.factor;
+            if (!IsNormal(calculated)) {
                 return nullptr;
             }
-            calculated = *converted;
         }
         double value = calculated;
         if (planned.single) {
@@ -76,7 +78,7 @@ const Answer* PlannedEntry::Run() {
             }
             value = static_cast<double>(*rounded);
         }
-        AnswerValue& shown = *Place(planned);
+        AnswerValue& shown = *(answer_.*planned.place)[planned.index];
         shown.value = value;
         shown.calculated = calculated;
     }

@@ -8,6 +8,8 @@
 // or a value leaves the range it is shown in, it has no answer and the entry
 // itself runs, to give the answer or word the failure.
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -41,16 +43,15 @@ class PlannedEntry {
   private:
     // One number of the answer: where it stands, how it is evaluated and shown.
     struct PlannedValue {
-        bool line = false;                // a reference line of the answer, or a result row
-        int n = 1;                        // which one
-        bool single = true;               // rounded to single precision
-        UnitCode unit = UnitCode::Unset;  // converted to it; Unset: not converted
+        // Where it stands: a result row or a reference line of the answer, and which.
+        std::array<std::optional<AnswerValue>, 2> Answer::*place = &Answer::rows;
+        std::size_t index = 0;
+        bool single = true;      // rounded to single precision
+        bool converted = false;  // to its shown unit, by `factor`, and must stay normal
+        double factor = 1.0;
     };
 
     explicit PlannedEntry(PlannedArithmetic arithmetic) : arithmetic_(arithmetic) {}
-    std::optional<AnswerValue>& Place(const PlannedValue& value) {
-        return value.line ? answer_.Line(value.n) : answer_.Row(value.n);
-    }
 
     Answer answer_;  // the words of the entry's answer; each Run writes its numbers
     std::vector<PlannedValue> values_;  // one or two, in the order of the arithmetic's values

@@ -139,6 +139,17 @@ const Answer* CaseCalculator::RunPlanned(Plan& plan, const CaseInputs& inputs) {
     return planned.Run();
 }
 
+namespace {
+
+// The panel's words of a planned answer, on their own: a batch without them
+// then does not pay for what they need at every row.
+[[gnu::noinline]] void WordPlanned(const Answer& answer, PanelFill& texts, ShownPanel& shown) {
+    WordAnswer(answer, texts);
+    shown = ReadShown(texts);
+}
+
+}  // namespace
+
 const CaseOutcome& CaseCalculator::Answered(const Plan& plan, const Answer& answer,
                                             bool panelTexts) {
     outcome_.end = CaseEnd::Result;
@@ -152,8 +163,7 @@ const CaseOutcome& CaseCalculator::Answered(const Plan& plan, const Answer& answ
         outcome_.shown = {};
     }
     if (panelTexts) {
-        WordAnswer(answer, planTexts_);
-        outcome_.shown = ReadShown(planTexts_);
+        WordPlanned(answer, planTexts_, outcome_.shown);
     }
     return outcome_;
 }

@@ -44,6 +44,13 @@ std::string_view SourceName(Relation source) {
 
 ValuesByName NameValues(const Answer& answer) {
     ValuesByName names;
+    NameValues(answer, names);
+    return names;
+}
+
+void NameValues(const Answer& answer, ValuesByName& names) {
+    names.foundCount = 0;
+    names.termCount = 0;
     switch (answer.family) {
         case Family::Direct:
             AddFound(names, answer.Row(1));
@@ -57,9 +64,9 @@ ValuesByName NameValues(const Answer& answer) {
         case Family::GroupedTerm:
             // The row holds the known side's value; the lines write both sides out.
             for (int line = 1; line <= 2; ++line) {
-                AnswerValue side = *answer.Row(1);
+                AnswerValue& side = names.termSlots[names.termCount++];
+                side = *answer.Row(1);
                 side.term = answer.Line(line)->term;
-                AddTerm(names, side);
             }
             break;
         case Family::FormulaPair:
@@ -67,7 +74,6 @@ ValuesByName NameValues(const Answer& answer) {
             AddTerm(names, *answer.Line(2));
             break;
     }
-    return names;
 }
 
 std::optional<ValuesByName> NamesOfSelection(const QuantitySet& found) {

@@ -37,6 +37,9 @@ struct ValuesByName {
 };
 
 ValuesByName NameValues(const Answer& answer);
+// The same into `names`, whose earlier values it replaces: a batch that keeps
+// one for all its rows does not build its slots anew for each.
+void NameValues(const Answer& answer, ValuesByName& names);
 
 // The names that the answer to a selection has whatever its inputs: the
 // window is run once with these quantities ticked and a design typed into the

@@ -483,6 +483,34 @@ TEST(VelmoraCalcFaults, OwnWordsHoldingTheDelimiterAreQuotedOnEveryLine) {
     }
 }
 
+// The terms and sources between a line's numbers are the same on every line
+// that has them: one without values between two with them, and terms that
+// hold the delimiter (" " under a blank), change nothing of the next.
+TEST(VelmoraCalcFaults, TermsStandOnEveryLineThatHasThem) {
+    for (const char delimiter : {',', ' '}) {
+        SCOPED_TRACE(std::string(1, delimiter));
+        std::string batch =
+            "P,P_unit,sigma,sigma_unit,Dm,E,E_unit\n"
+            "500,N,300,N/mm^2,50,200000,N/mm^2\n"
+            "500,N,x,N/mm^2,50,200000,N/mm^2\n"
+            "500,N,300,N/mm^2,50,200000,N/mm^2\n";
+        std::ranges::replace(batch, ',', delimiter);
+        const ProgramRun run =
+            RunCalc({"--batch", "-", "--delimiter", std::string(1, delimiter)}, batch);
+        const auto lines = CsvLines(run.out, delimiter);
+        ASSERT_EQ(lines.size(), 4U) << run.out;
+        for (const std::size_t line : {1U, 3U}) {
+            const auto columns = Columns(lines[0], lines[line]);
+            EXPECT_EQ(columns.at("term1"), "t^3δ / (p/2)^0.5h^2.5N") << run.out;
+            EXPECT_EQ(columns.at("term1_value"), "7.5E-05") << run.out;
+            EXPECT_EQ(columns.at("term2_source"), "sigma") << run.out;
+            EXPECT_EQ(columns.at("error"), "") << run.out;
+        }
+        EXPECT_EQ(Columns(lines[0], lines[2]).at("term1"), "") << run.out;
+        EXPECT_EQ(Columns(lines[0], lines[2]).at("term1_value"), "") << run.out;
+    }
+}
+
 TEST(VelmoraCalcFaults, TheWindowsMessagesInEnglish) {
     const ProgramRun run = RunCalc(
         {"p=10", "t=1..2", "Dm=50", "h=6", "N=10", "delta=5", "E=200000N/mm^2", "--lang", "en"});
