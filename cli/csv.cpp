@@ -8,6 +8,8 @@
 #include <cstring>
 #include <optional>
 
+#include "window/input_filter.h"
+
 namespace velmora::cli {
 namespace {
 
@@ -41,8 +43,11 @@ CsvReader::CsvReader(std::FILE* input, char delimiter, std::function<void()> bef
       buffer_(std::make_unique_for_overwrite<char[]>(kMaxRecordBytes + 1)) {
     buffer_[0] = '\n';  // the stop after the bytes read: none yet
     kinds_.fill(kOtherByte);
-    for (const char c : std::string_view("0123456789.")) {
-        kinds_[static_cast<unsigned char>(c)] = kNumberByte;
+    // A number cell is one the window's input box takes as it is.
+    for (unsigned byte = 0; byte < kinds_.size(); ++byte) {
+        if (window::IsNumberCharacter(byte)) {
+            kinds_[byte] = kNumberByte;
+        }
     }
     for (const char c : {delimiter_, '\n', '"'}) {
         kinds_[static_cast<unsigned char>(c)] = kEndByte;
