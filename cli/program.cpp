@@ -32,6 +32,7 @@ using window::CaseEnd;
 using window::CaseOutcome;
 using window::CaseValues;
 using window::InDigitOrder;
+using window::MessageLines;
 using window::QuotedText;
 using window::SplitValue;
 using window::UnitWordOf;
@@ -196,14 +197,6 @@ int UsageFailure(const UsageError& error, std::FILE* err) {
     PrintLines(err, {}, error.message);
     std::fprintf(err, "Try '%s --help'.\n", kProgram.data());
     return kStatusUsage;
-}
-
-// The message of a notice as lines joined by "\n": the window joins them by
-// a carriage return alone, which a terminal would print over each other.
-std::string MessageLines(const window::Notice& notice, window::Language language) {
-    std::string text = window::TextOf(notice, language).text;
-    std::ranges::replace(text, '\r', '\n');
-    return text;
 }
 
 std::string Names(const QuantitySet& set) {

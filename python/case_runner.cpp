@@ -1,22 +1,13 @@
 #include "python/case_runner.h"
 
-#include <algorithm>
 #include <variant>
 
 #include "python/script_rules.h"
 #include "window/message_texts.h"
 
 namespace velmora::python {
-namespace {
 
-// The window joins a message's lines by a carriage return alone.
-std::string MessageLines(const window::Notice& notice, window::Language language) {
-    std::string text = window::TextOf(notice, language).text;
-    std::ranges::replace(text, '\r', '\n');
-    return text;
-}
-
-}  // namespace
+using window::MessageLines;
 
 std::string_view FailureKindName(FailureKind kind) {
     switch (kind) {

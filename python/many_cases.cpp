@@ -491,7 +491,6 @@ py::object SolveMany(const py::object& cases, const py::object& find, const py::
         pandas = py::module_::import("pandas");
     } catch (const py::error_already_set&) {
         py::dict out;
-        const py::module_ numpy = py::module_::import("numpy");
         for (const auto& [name, column] : table.columns) {
             out[name] = column;
         }

@@ -1,5 +1,6 @@
 #include "window/message_texts.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -234,6 +235,12 @@ MessageText TextOf(const Notice& notice, Language language) {
             }
         },
         notice);
+}
+
+std::string MessageLines(const Notice& notice, Language language) {
+    std::string text = TextOf(notice, language).text;
+    std::replace(text.begin(), text.end(), '\r', '\n');
+    return text;
 }
 
 }  // namespace velmora::window

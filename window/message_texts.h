@@ -36,6 +36,11 @@ MessageText TextOf(const MissingInput& question, Language language = Language::J
 // calculated, what read as zero, and the code of the run.
 MessageText TextOf(const Notice& notice, Language language = Language::Japanese);
 
+// The text of a notice as lines joined by "\n", for a terminal or a script:
+// the window joins them by a carriage return alone, which a terminal would
+// print over each other.
+std::string MessageLines(const Notice& notice, Language language = Language::Japanese);
+
 // A typed text as a message quotes it: whole when short, else its first
 // twenty characters and its length. A pasted text can run to thousands of
 // characters, and a message quoting it whole would grow wider than the screen
